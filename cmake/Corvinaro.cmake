@@ -1,0 +1,22 @@
+# One static library per source folder: every .cpp of the folder belongs to it.
+function(corvinaro_library name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# One test program per tests/<area>/test_*.cpp, run headless by ctest.
+function(corvinaro_tests folder)
+    file(GLOB tests CONFIGURE_DEPENDS ${folder}/test_*.cpp)
+    foreach(test_source ${tests})
+        get_filename_component(test_name ${test_source} NAME_WE)
+        get_filename_component(area ${folder} NAME)
+        set(target ${area}_${test_name})
+        add_executable(${target} ${test_source})
+        target_link_libraries(${target} PRIVATE corvinaro_testsupport ${ARGN})
+        add_test(NAME ${area}.${test_name} COMMAND ${target})
+        set_tests_properties(${area}.${test_name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+    endforeach()
+endfunction()
