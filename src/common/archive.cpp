@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
-const QString kArchiveErrorText =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                   "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString kArchiveErrorText = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-QString archivePath(const QString& fileName) { return platform::executableFolder() + fileName; }
+QString archivePath(const QString& fileName) {
+    return platform::executableFolder() + fileName;
+}
 
 Archive::Archive(const QString& fileName, const RecordLayout& layout)
     : m_layout(layout), m_file(archivePath(fileName)) {
@@ -16,9 +18,13 @@ Archive::Archive(const QString& fileName, const RecordLayout& layout)
         throw ArchiveError("cannot open " + fileName.toStdString());
 }
 
-Archive::~Archive() { m_file.close(); }
+Archive::~Archive() {
+    m_file.close();
+}
 
-int Archive::count() const { return int(m_file.size() / m_layout.size()); }
+int Archive::count() const {
+    return int(m_file.size() / m_layout.size());
+}
 
 void Archive::seekRecord(int n) {
     if (!m_file.seek(qint64(n - 1) * m_layout.size()))

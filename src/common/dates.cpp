@@ -29,11 +29,17 @@ std::optional<QDate> parseDate(const QString& text) {
     return date;
 }
 
-bool IsValidDate(const QString& text) { return parseDate(text).has_value(); }
+bool IsValidDate(const QString& text) {
+    return parseDate(text).has_value();
+}
 
-QString formatDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString formatDate(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
-QString formatTime(const QTime& time) { return time.toString(QStringLiteral("HH:mm:ss")); }
+QString formatTime(const QTime& time) {
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}
 
 const QStringList& MonthNames() {
     static const QStringList names = {

@@ -12,8 +12,8 @@
 std::optional<QDate> parseDate(const QString& text);
 bool IsValidDate(const QString& text);
 
-QString formatDate(const QDate& date);   // "dd/mm/yyyy"
-QString formatTime(const QTime& time);   // "HH:mm:ss"
+QString formatDate(const QDate& date); // "dd/mm/yyyy"
+QString formatTime(const QTime& time); // "HH:mm:ss"
 
 // "Gennaio" to "Dicembre".
 const QStringList& MonthNames();

@@ -58,7 +58,8 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 Dialog::Dialog(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 void Dialog::showEvent(QShowEvent* event) {

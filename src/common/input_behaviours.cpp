@@ -29,7 +29,9 @@ private:
     Handler m_handler;
 };
 
-bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
 
 QString stemOf(const QString& name) {
     for (const char* prefix : {"txt", "cmb", "lst", "dte"})
@@ -75,7 +77,9 @@ void installKeyFilter(QLineEdit* box, const QString& acceptedExtra) {
 class LengthValidator : public QValidator {
 public:
     LengthValidator(int length, QObject* parent) : QValidator(parent), m_length(length) {}
-    State validate(QString& input, int&) const override { return input.size() <= m_length ? Acceptable : Invalid; }
+    State validate(QString& input, int&) const override {
+        return input.size() <= m_length ? Acceptable : Invalid;
+    }
 
 private:
     int m_length;
@@ -103,8 +107,9 @@ void installExitNormalizing(QLineEdit* box, QString (*normalize)(const QString&)
 QFrame* installHighlight(QWidget* box) {
     auto* frame = new QFrame(box->parentWidget());
     frame->setObjectName(QStringLiteral("eff") + stemOf(box->objectName()));
-    frame->setStyleSheet(QStringLiteral("QFrame { background: #fff200; border: 2px solid qlineargradient("
-                                        "x1:0, y1:0, x2:0, y2:1, stop:0 #ffd800, stop:1 #ffffff); border-radius: 3px; }"));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame { background: #fff200; border: 2px solid qlineargradient("
+                       "x1:0, y1:0, x2:0, y2:1, stop:0 #ffd800, stop:1 #ffffff); border-radius: 3px; }"));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->hide();
     new Behaviour(box, [frame, box](QObject*, QEvent* event) {
@@ -150,11 +155,17 @@ void installEnterChain(const std::vector<QWidget*>& chain, ChainEnd end) {
         installEnterMove(chain.back(), chain.front());
 }
 
-void FilterDigitKeys(QLineEdit* box) { installKeyFilter(box, QString()); }
+void FilterDigitKeys(QLineEdit* box) {
+    installKeyFilter(box, QString());
+}
 
-void FilterAmountKeys(QLineEdit* box) { installKeyFilter(box, QStringLiteral(",")); }
+void FilterAmountKeys(QLineEdit* box) {
+    installKeyFilter(box, QStringLiteral(","));
+}
 
-void limitTyping(QLineEdit* box, int length) { box->setValidator(new LengthValidator(length, box)); }
+void limitTyping(QLineEdit* box, int length) {
+    box->setValidator(new LengthValidator(length, box));
+}
 
 void limitTyping(QComboBox* box, int length) {
     if (box->lineEdit())
@@ -163,9 +174,12 @@ void limitTyping(QComboBox* box, int length) {
 
 QString rewritten(const QString& text, Rewrite rewrite) {
     switch (rewrite) {
-    case Rewrite::TrimmedUpper: return trimText(upperAZ(text));
-    case Rewrite::Upper: return upperAZ(text);
-    case Rewrite::Trimmed: return trimText(text);
+    case Rewrite::TrimmedUpper:
+        return trimText(upperAZ(text));
+    case Rewrite::Upper:
+        return upperAZ(text);
+    case Rewrite::Trimmed:
+        return trimText(text);
     }
     return text;
 }
@@ -192,9 +206,13 @@ void installRewrite(QComboBox* box, Rewrite rewrite, RewriteMoment moment) {
     });
 }
 
-void installAmountNormalizing(QLineEdit* box) { installExitNormalizing(box, &NormalizeAmount); }
+void installAmountNormalizing(QLineEdit* box) {
+    installExitNormalizing(box, &NormalizeAmount);
+}
 
-void installWholeNumberNormalizing(QLineEdit* box) { installExitNormalizing(box, &NormalizeWholeNumber); }
+void installWholeNumberNormalizing(QLineEdit* box) {
+    installExitNormalizing(box, &NormalizeWholeNumber);
+}
 
 void installPickOnly(QComboBox* combo, QWidget* next, bool allowErase) {
     new Behaviour(combo, [combo, next, allowErase](QObject*, QEvent* event) {

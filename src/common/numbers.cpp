@@ -156,7 +156,8 @@ double RoundDecimals(double x, int n) {
     if (whole.empty())
         whole = "0";
     // floor(y + 0.5): a positive y goes up from one half on; a negative y only beyond one half.
-    const bool aboveHalf = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+    const bool aboveHalf =
+        rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
     const bool atLeastHalf = rest[0] >= '5';
     if (d.negative ? aboveHalf : atLeastHalf)
         incrementDigits(whole);
@@ -199,7 +200,8 @@ QString NormalizeWholeNumber(const QString& text) {
     if (!value)
         return QStringLiteral("0");
     const QString result = formatNumber(RoundDecimals(*value, 0));
-    if (result == QStringLiteral(",") || result.startsWith(QLatin1Char(',')) || result.endsWith(QLatin1Char(',')))
+    if (result == QStringLiteral(",") || result.startsWith(QLatin1Char(',')) ||
+        result.endsWith(QLatin1Char(',')))
         return QStringLiteral("0");
     return result;
 }

@@ -13,7 +13,9 @@ QString RecordView::text(int field) const {
     return fromCp1252(stored + 1, length);
 }
 
-QString RecordView::trimmed(int field) const { return trimText(text(field)); }
+QString RecordView::trimmed(int field) const {
+    return trimText(text(field));
+}
 
 Record::Record(const RecordLayout& layout) : m_layout(&layout), m_bytes(layout.size(), '\0') {}
 

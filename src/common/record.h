@@ -12,7 +12,9 @@ struct FieldSpec {
     int capacity;
 };
 
-constexpr int storedFieldSize(const FieldSpec& field) { return field.capacity + 1; }
+constexpr int storedFieldSize(const FieldSpec& field) {
+    return field.capacity + 1;
+}
 
 constexpr int recordSizeOf(std::span<const FieldSpec> fields) {
     int size = 0;

@@ -26,9 +26,13 @@ QString lowerAZ(const QString& text) {
     return result;
 }
 
-QString LeftChars(const QString& text, int n) { return n <= 0 ? QString() : text.left(n); }
+QString LeftChars(const QString& text, int n) {
+    return n <= 0 ? QString() : text.left(n);
+}
 
-QString RightChars(const QString& text, int n) { return n <= 0 ? QString() : text.right(n); }
+QString RightChars(const QString& text, int n) {
+    return n <= 0 ? QString() : text.right(n);
+}
 
 QString MidChars(const QString& text, int start, int n) {
     if (n <= 0)

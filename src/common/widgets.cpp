@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-QToolButton* makeCommandPicture(QWidget* parent, const QString& name, const QIcon& icon, const QString& caption,
-                                int iconSize) {
+QToolButton* makeCommandPicture(QWidget* parent, const QString& name, const QIcon& icon,
+                                const QString& caption, int iconSize) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setIcon(icon);

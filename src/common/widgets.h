@@ -9,8 +9,8 @@ class QWidget;
 
 // A command picture: a clickable image that takes no focus, so clicking it does not run the exit
 // handler of the box being typed in.
-QToolButton* makeCommandPicture(QWidget* parent, const QString& name, const QIcon& icon, const QString& caption,
-                                int iconSize = 40);
+QToolButton* makeCommandPicture(QWidget* parent, const QString& name, const QIcon& icon,
+                                const QString& caption, int iconSize = 40);
 
 // A push button named as the window names it.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);

@@ -7,7 +7,9 @@ namespace {
 DesktopOpener activeOpener;
 }
 
-void setDesktopOpener(DesktopOpener opener) { activeOpener = std::move(opener); }
+void setDesktopOpener(DesktopOpener opener) {
+    activeOpener = std::move(opener);
+}
 
 void openWithDesktop(const QUrl& url) {
     if (activeOpener) {

@@ -13,6 +13,8 @@ QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& f
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
-void setFileChooser(FileChooser chooser) { activeChooser = std::move(chooser); }
+void setFileChooser(FileChooser chooser) {
+    activeChooser = std::move(chooser);
+}
 
 } // namespace platform

@@ -10,22 +10,32 @@ MessageSink* activeSink = nullptr;
 
 QString titleFor(MessageKind kind) {
     switch (kind) {
-    case MessageKind::Warning: return QStringLiteral("Attenzione");
-    case MessageKind::Error: return QStringLiteral("Errore");
-    case MessageKind::Information: return QStringLiteral("Informazione");
-    case MessageKind::Question: return QStringLiteral("Conferma");
-    case MessageKind::Plain: break;
+    case MessageKind::Warning:
+        return QStringLiteral("Attenzione");
+    case MessageKind::Error:
+        return QStringLiteral("Errore");
+    case MessageKind::Information:
+        return QStringLiteral("Informazione");
+    case MessageKind::Question:
+        return QStringLiteral("Conferma");
+    case MessageKind::Plain:
+        break;
     }
     return QStringLiteral("Corvinaro");
 }
 
 QMessageBox::Icon iconFor(MessageKind kind) {
     switch (kind) {
-    case MessageKind::Warning: return QMessageBox::Warning;
-    case MessageKind::Error: return QMessageBox::Critical;
-    case MessageKind::Information: return QMessageBox::Information;
-    case MessageKind::Question: return QMessageBox::Question;
-    case MessageKind::Plain: break;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Question:
+        return QMessageBox::Question;
+    case MessageKind::Plain:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -50,12 +60,22 @@ void show(MessageKind kind, const QString& text) {
 
 } // namespace
 
-void setMessageSink(MessageSink* sink) { activeSink = sink; }
+void setMessageSink(MessageSink* sink) {
+    activeSink = sink;
+}
 
-void showWarning(const QString& text) { show(MessageKind::Warning, text); }
-void showError(const QString& text) { show(MessageKind::Error, text); }
-void showInformation(const QString& text) { show(MessageKind::Information, text); }
-void showPlain(const QString& text) { show(MessageKind::Plain, text); }
+void showWarning(const QString& text) {
+    show(MessageKind::Warning, text);
+}
+void showError(const QString& text) {
+    show(MessageKind::Error, text);
+}
+void showInformation(const QString& text) {
+    show(MessageKind::Information, text);
+}
+void showPlain(const QString& text) {
+    show(MessageKind::Plain, text);
+}
 
 bool askQuestion(const QString& text) {
     if (activeSink)

@@ -5,7 +5,9 @@ namespace {
 ModalDriver activeDriver;
 }
 
-void setModalDriver(ModalDriver driver) { activeDriver = std::move(driver); }
+void setModalDriver(ModalDriver driver) {
+    activeDriver = std::move(driver);
+}
 
 void showModal(QDialog* dialog) {
     if (activeDriver) {

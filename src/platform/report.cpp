@@ -22,7 +22,9 @@ QPageLayout layoutFor(const ReportPage& page) {
                        QPageLayout::Millimeter);
 }
 
-QRectF scaled(const QRectF& r, double f) { return QRectF(r.x() * f, r.y() * f, r.width() * f, r.height() * f); }
+QRectF scaled(const QRectF& r, double f) {
+    return QRectF(r.x() * f, r.y() * f, r.width() * f, r.height() * f);
+}
 
 QFont fontFor(const ReportFont& f) {
     QFont font(f.family);
@@ -68,11 +70,12 @@ void paintDocument(QPainter& painter, QPagedPaintDevice& device, const ReportDoc
 QSizeF ReportPage::printableSize() const {
     const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
     QSizeF size = orientation == QPageLayout::Portrait ? paper : paper.transposed();
-    return QSizeF((size.width() - 2 * marginMm) * kReportUnitsPerMm, (size.height() - 2 * marginMm) * kReportUnitsPerMm);
+    return QSizeF((size.width() - 2 * marginMm) * kReportUnitsPerMm,
+                  (size.height() - 2 * marginMm) * kReportUnitsPerMm);
 }
 
-ReportItem& ReportPage::addText(const QString& name, const QRectF& rect, const QString& text, const ReportFont& font,
-                                Qt::Alignment alignment) {
+ReportItem& ReportPage::addText(const QString& name, const QRectF& rect, const QString& text,
+                                const ReportFont& font, Qt::Alignment alignment) {
     ReportItem item;
     item.kind = ReportItem::Kind::Text;
     item.name = name;
@@ -202,6 +205,8 @@ bool writeReportPdf(const ReportDocument& document, const QString& path) {
     return painter.end();
 }
 
-void setReportSink(ReportSink* sink) { activeSink = sink; }
+void setReportSink(ReportSink* sink) {
+    activeSink = sink;
+}
 
 } // namespace platform

@@ -53,7 +53,8 @@ struct ReportPage {
 
     ReportItem& addText(const QString& name, const QRectF& rect, const QString& text, const ReportFont& font,
                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-    ReportItem& addLine(const QPointF& from, const QPointF& to, double width = 1, const QColor& color = Qt::black);
+    ReportItem& addLine(const QPointF& from, const QPointF& to, double width = 1,
+                        const QColor& color = Qt::black);
     ReportItem& addPicture(const QString& name, const QRectF& rect, const QImage& image);
     ReportItem& addRectangle(const QRectF& rect, const QColor& fill);
 

@@ -16,8 +16,7 @@ std::vector<std::function<void()>>& createdWindows() {
 }
 
 // The global instance is named after the window: objectName "frmClienti" for frmClienti.
-template <typename Window>
-[[maybe_unused]] void create(Window*& instance, const char* name) {
+template <typename Window> [[maybe_unused]] void create(Window*& instance, const char* name) {
     instance = new Window();
     instance->setObjectName(QString::fromLatin1(name));
     createdWindows().push_back([&instance] {
@@ -37,6 +36,10 @@ void destroyWindows() {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         (*it)();
     windows.clear();
+}
+
+void showStartWindow() {
+    // The start window joins the program with the shell's windows.
 }
 
 void installItalianQtTexts() {

@@ -1,0 +1,143 @@
+#pragma once
+#include "common/forms.h"
+#include "common/input_behaviours.h"
+#include "common/record.h"
+#include "customers/customer_card.h"
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The customer card: the main window of the customer area. It shows one record of "Clienti.pro" at a
+// time, browses the archive, clears itself for a new customer and saves.
+class TfrmClienti : public Form {
+    Q_OBJECT
+public:
+    explicit TfrmClienti(QWidget* parent = nullptr);
+    ~TfrmClienti() override;
+
+    // Shows the record in the card: its fields, the flag (unchanged when neither "Sì" nor "No"), the
+    // six hidden labels and the record number. Used by browsing, the search and the call-back list.
+    void loadCard(const RecordView& record, int recordNumber);
+
+    // The record the card would save now: every box trimmed and cut to its field.
+    Record cardRecord() const;
+
+    // Boxes and combos, in the order of the record's fields.
+    QLineEdit* txtCliente;
+    QLineEdit* txtDataNasc;
+    QLineEdit* txtComuneNasc;
+    QComboBox* txtProvNasc;
+    QLineEdit* txtSesso;
+    QLineEdit* txtRecapito;
+    QLineEdit* txtIndirizzoRes;
+    QComboBox* txtProvRes;
+    QLineEdit* txtComuneRes;
+    QLineEdit* txtCapRes;
+    QLineEdit* txtEstremi;
+    QLineEdit* txtTelCasa;
+    QLineEdit* txtTelUff;
+    QLineEdit* txtTelCel;
+    QLineEdit* txtFax;
+    QLineEdit* txtEmail;
+    QLineEdit* txtCodFisc;
+    QLineEdit* txtCarta;
+    QLineEdit* txtScadeCarta;
+    QLineEdit* txtPartitaIva;
+    QLineEdit* txtIban;
+    QLineEdit* txtDocumento;
+    QLineEdit* txtOccupazione;
+    QLineEdit* txtCivile;
+    QLineEdit* txtTitoli;
+    QLineEdit* txtProdotti;
+    QLineEdit* txtZona;
+    QLineEdit* txtQuestioni;
+    QLineEdit* txtNote;
+    QCheckBox* chkRicontatta;
+
+    // Attachments, written by loading, by the reset and by the attachments dialog.
+    QLabel* lblFile01;
+    QLabel* lblFile02;
+    QLabel* lblFile03;
+    QLabel* lblDesc01;
+    QLabel* lblDesc02;
+    QLabel* lblDesc03;
+
+    // The record number shown; empty for a card not yet in the archive.
+    QLabel* lblPosizione;
+    QLabel* panInfo;
+
+    QToolButton* cmdNuovo;
+    QToolButton* cmdSalva;
+    QToolButton* cmdCartella;
+    QToolButton* cmdFile;
+    QToolButton* cmdTrova;
+    QToolButton* cmdAnteprima;
+    QToolButton* cmdStampa;
+    QToolButton* cmdPDF;
+    QToolButton* cmdRicontatta;
+    QToolButton* cmdEsporta;
+    QToolButton* cmdGuida;
+    QToolButton* cmdEsci;
+    QToolButton* cmdPrimo;
+    QToolButton* cmdIndietro;
+    QToolButton* cmdAvanti;
+    QToolButton* cmdUltimo;
+
+    QPushButton* btnVendita;
+    QPushButton* btnRiepVendite;
+    QPushButton* btnAppuntamento;
+    QToolButton* btnCodFisc;
+    QToolButton* btnPartitaIva;
+    QToolButton* btnCarta;
+    QToolButton* btnIban;
+    QToolButton* btnEmail;
+
+public slots:
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEsciClick();
+    void cmdCartellaClick();
+    void cmdFileClick();
+    void cmdTrovaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
+    void cmdRicontattaClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void btnVenditaClick();
+    void btnRiepVenditeClick();
+    void btnAppuntamentoClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
+    void btnCartaClick();
+    void btnIbanClick();
+    void btnEmailClick();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void ResetCustomerCard();
+    void browse(customers::BrowseCommand command);
+    std::array<QLabel*, 6> attachmentLabels() const;
+    // The 29 text controls in record order, with their field.
+    QString boxText(int field) const;
+    void setBoxText(int field, const QString& text);
+
+    std::unique_ptr<HintLine> m_hints;
+};
+
+extern TfrmClienti* frmClienti;
