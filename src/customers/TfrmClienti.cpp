@@ -3,9 +3,11 @@
 #include "common/archive.h"
 #include "common/text.h"
 #include "common/widgets.h"
+#include "customers/TfrmCartella.h"
 #include "customers/customer_card.h"
 #include "customers/customer_record.h"
 #include "platform/messages.h"
+#include "platform/modal.h"
 #include "shell/startup.h"
 
 #include <QCheckBox>
@@ -36,6 +38,8 @@ QComboBox* makeProvinceCombo(QWidget* parent, const QString& name) {
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Typed freely: no completion that would turn "M" into "MB".
+    combo->setCompleter(nullptr);
     combo->addItems(provinceCodes());
     combo->setCurrentIndex(-1);
     combo->setMaximumWidth(80);
@@ -498,8 +502,21 @@ void TfrmClienti::cmdSalvaClick() {
     }
 }
 
+void TfrmClienti::cmdCartellaClick() {
+    const QString position = trimText(lblPosizione->text());
+    if (position.isEmpty()) {
+        platform::showWarning(
+            QStringLiteral("Attenzione: l'abbinamento di una cartella ad un cliente può avvenire "
+                           "soltanto dopo che la scheda è stata inserita in archivio."));
+        return;
+    }
+    auto* dialog = new TfrmCartella(this);
+    dialog->lblMemory->setText(position);
+    platform::showModal(dialog);
+    delete dialog;
+}
+
 // Commands of the card whose windows come from other parts of the program.
-void TfrmClienti::cmdCartellaClick() {}
 void TfrmClienti::cmdFileClick() {}
 void TfrmClienti::cmdTrovaClick() {}
 void TfrmClienti::cmdAnteprimaClick() {}

@@ -51,7 +51,8 @@ void ArchiveTest::fieldBytes() {
     const QByteArray& bytes = record.bytes();
     QCOMPARE(bytes.mid(0, 12), QByteArray("\x0bRossi Mario"));
     QCOMPARE(bytes.mid(1863, 3), QByteArray("\x02S\xEC"));
-    QCOMPARE(bytes.mid(kLayout.offset(Note), 6), QByteArray("\x05" "caff\xE8"));
+    QCOMPARE(bytes.mid(kLayout.offset(Note), 6), QByteArray("\x05"
+                                                            "caff\xE8"));
     QCOMPARE(record.trimmed(Note), QStringLiteral("caffè"));
     record.setText(Ricontatta, kFlagNo);
     QCOMPARE(record.bytes().mid(1863, 3), QByteArray("\x02No"));
@@ -111,10 +112,14 @@ void ArchiveTest::appendAndOverwrite() {
     }
     const QByteArray bytes = harness.fileBytes(kArchiveName);
     QCOMPARE(bytes.size(), 8 * 3372);
-    QCOMPARE(bytes.mid(7 * 3372, 7), QByteArray("\x06" "eighth"));
-    QCOMPARE(bytes.mid(4 * 3372, 6), QByteArray("\x05" "fifth"));
-    QCOMPARE(bytes.mid(3 * 3372, 2), QByteArray("\x01" "4"));
-    QCOMPARE(bytes.mid(5 * 3372, 2), QByteArray("\x01" "6"));
+    QCOMPARE(bytes.mid(7 * 3372, 7), QByteArray("\x06"
+                                                "eighth"));
+    QCOMPARE(bytes.mid(4 * 3372, 6), QByteArray("\x05"
+                                                "fifth"));
+    QCOMPARE(bytes.mid(3 * 3372, 2), QByteArray("\x01"
+                                                "4"));
+    QCOMPARE(bytes.mid(5 * 3372, 2), QByteArray("\x01"
+                                                "6"));
     Archive archive(kArchiveName, kLayout);
     QCOMPARE(archive.read(5).trimmed(Cliente), QStringLiteral("fifth"));
 }

@@ -105,17 +105,28 @@ void NumbersTest::formatNumber() {
 void NumbersTest::normalizeAmount_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "0,00";
-    QTest::newRow("blank") << "   " << "0,00";
-    QTest::newRow("letters") << "abc" << "0,00";
-    QTest::newRow("two commas") << "1,2,3" << "0,00";
-    QTest::newRow("whole") << "12" << "12,00";
-    QTest::newRow("one decimal") << "12,5" << "12,50";
-    QTest::newRow("five decimals") << "0,12345" << "0,1235";
-    QTest::newRow("pi") << "3,14159" << "3,1416";
-    QTest::newRow("leading comma") << ",5" << "0,50";
-    QTest::newRow("negative") << "-4,1" << "-4,10";
-    QTest::newRow("rounds to zero") << "-0,00001" << "0,00";
+    QTest::newRow("empty") << ""
+                           << "0,00";
+    QTest::newRow("blank") << "   "
+                           << "0,00";
+    QTest::newRow("letters") << "abc"
+                             << "0,00";
+    QTest::newRow("two commas") << "1,2,3"
+                                << "0,00";
+    QTest::newRow("whole") << "12"
+                           << "12,00";
+    QTest::newRow("one decimal") << "12,5"
+                                 << "12,50";
+    QTest::newRow("five decimals") << "0,12345"
+                                   << "0,1235";
+    QTest::newRow("pi") << "3,14159"
+                        << "3,1416";
+    QTest::newRow("leading comma") << ",5"
+                                   << "0,50";
+    QTest::newRow("negative") << "-4,1"
+                              << "-4,10";
+    QTest::newRow("rounds to zero") << "-0,00001"
+                                    << "0,00";
 }
 
 void NumbersTest::normalizeAmount() {
@@ -127,12 +138,18 @@ void NumbersTest::normalizeAmount() {
 void NumbersTest::normalizeWholeNumber_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("below half") << "2,4" << "2";
-    QTest::newRow("half") << "2,5" << "3";
-    QTest::newRow("negative stays") << "-3" << "-3";
-    QTest::newRow("negative half") << "-2,5" << "-2";
-    QTest::newRow("empty") << "" << "0";
-    QTest::newRow("letters") << "abc" << "0";
+    QTest::newRow("below half") << "2,4"
+                                << "2";
+    QTest::newRow("half") << "2,5"
+                          << "3";
+    QTest::newRow("negative stays") << "-3"
+                                    << "-3";
+    QTest::newRow("negative half") << "-2,5"
+                                   << "-2";
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("letters") << "abc"
+                             << "0";
 }
 
 void NumbersTest::normalizeWholeNumber() {
@@ -144,12 +161,18 @@ void NumbersTest::normalizeWholeNumber() {
 void NumbersTest::padAmountText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("padded");
-    QTest::newRow("no comma") << "7" << "7,00";
-    QTest::newRow("comma alone") << "," << "0,00";
-    QTest::newRow("leading comma") << ",25" << "0,25";
-    QTest::newRow("trailing comma") << "3," << "3,00";
-    QTest::newRow("one decimal") << "3,5" << "3,50";
-    QTest::newRow("two decimals") << "3,55" << "3,55";
+    QTest::newRow("no comma") << "7"
+                              << "7,00";
+    QTest::newRow("comma alone") << ","
+                                 << "0,00";
+    QTest::newRow("leading comma") << ",25"
+                                   << "0,25";
+    QTest::newRow("trailing comma") << "3,"
+                                    << "3,00";
+    QTest::newRow("one decimal") << "3,5"
+                                 << "3,50";
+    QTest::newRow("two decimals") << "3,55"
+                                  << "3,55";
 }
 
 void NumbersTest::padAmountText() {

@@ -1,0 +1,353 @@
+#include "common/archive.h"
+#include "customers/TfrmCartella.h"
+#include "customers/TfrmClienti.h"
+#include "customers/customer_record.h"
+#include "harness.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace customers;
+using platform::MessageKind;
+
+namespace {
+
+const QString kSavedNew = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kSavedChanges =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+Record customer(const QString& name, const QString& flag = kFlagNo) {
+    Record record(kLayout);
+    record.setText(Cliente, name);
+    record.setText(CodFisc, QStringLiteral("RSSMRA80A01H501U"));
+    record.setText(Ricontatta, flag);
+    return record;
+}
+
+void writeArchive(const QList<Record>& records) {
+    Archive archive(kArchiveName, kLayout);
+    for (const Record& r : records)
+        archive.append(r);
+    archive.close();
+}
+
+} // namespace
+
+class CustomerCardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void emptyArchive_data();
+    void emptyArchive();
+    void saveAppendsThenOverwrites();
+    void saveStoresTrimmedAndEncodedFields();
+    void mandatoryFields();
+    void browseTable();
+    void unknownFlagLeavesCheckBox();
+    void overwriteTouchesOnlyItsRecord();
+    void archiveFailureLeavesCardAsItWas();
+    void inputBehaviours();
+    void documentFolder();
+    void showingResetsCard();
+
+private:
+    void clickCommand(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
+};
+
+void CustomerCardTest::init() {
+    frmClienti = new TfrmClienti();
+    frmClienti->setObjectName(QStringLiteral("frmClienti"));
+}
+
+void CustomerCardTest::cleanup() {
+    delete frmClienti;
+    frmClienti = nullptr;
+}
+
+void CustomerCardTest::emptyArchive_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("positionEmptied");
+    QTest::newRow("first") << "cmdPrimo" << false;
+    QTest::newRow("last") << "cmdUltimo" << false;
+    QTest::newRow("forward") << "cmdAvanti" << true;
+    QTest::newRow("back") << "cmdIndietro" << false;
+}
+
+void CustomerCardTest::emptyArchive() {
+    QFETCH(QString, command);
+    QFETCH(bool, positionEmptied);
+    Harness harness;
+    showForTest(frmClienti);
+    // A position left over from a previous archive: only forward empties it.
+    frmClienti->lblPosizione->setText(QStringLiteral("4"));
+    clickCommand(frmClienti->findChild<QToolButton*>(command));
+    QCOMPARE(harness.onlyMessage().kind, MessageKind::Information);
+    QCOMPARE(harness.onlyMessage().text, QStringLiteral("L'archivio non contiene nessuna scheda."));
+    QCOMPARE(frmClienti->lblPosizione->text(), positionEmptied ? QString() : QStringLiteral("4"));
+    QVERIFY(QFile::exists(harness.pathOf(kArchiveName)));
+    QCOMPARE(harness.fileBytes(kArchiveName).size(), 0);
+}
+
+void CustomerCardTest::saveAppendsThenOverwrites() {
+    Harness harness;
+    writeArchive({customer(QStringLiteral("Primo"))});
+    showForTest(frmClienti);
+    QTest::keyClicks(frmClienti->txtCliente, QStringLiteral("Bianchi Anna"));
+    QTest::keyClicks(frmClienti->txtCodFisc, QStringLiteral("bnchnn80a41f205x"));
+    clickCommand(frmClienti->cmdSalva);
+    QCOMPARE(harness.onlyMessage().text, kSavedNew);
+    QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(harness.fileBytes(kArchiveName).size(), 2 * 3372);
+
+    harness.clearMessages();
+    frmClienti->txtCliente->setText(QStringLiteral("Bianchi Anna Maria"));
+    clickCommand(frmClienti->cmdSalva);
+    QCOMPARE(harness.onlyMessage().text, kSavedChanges);
+    QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("2"));
+    const QByteArray bytes = harness.fileBytes(kArchiveName);
+    QCOMPARE(bytes.size(), 2 * 3372);
+    QCOMPARE(bytes.mid(3372, 19), QByteArray("\x12"
+                                             "Bianchi Anna Maria"));
+    // The tax code was turned into upper case while typed.
+    QCOMPARE(bytes.mid(3372 + 726, 17), QByteArray("\x10"
+                                                   "BNCHNN80A41F205X"));
+}
+
+void CustomerCardTest::saveStoresTrimmedAndEncodedFields() {
+    Harness harness;
+    showForTest(frmClienti);
+    frmClienti->txtCliente->setText(QStringLiteral("  Rossi Mario  "));
+    frmClienti->txtCodFisc->setText(QStringLiteral("RSSMRA80A01H501U"));
+    frmClienti->txtNote->setText(QStringLiteral("Caffè "));
+    frmClienti->chkRicontatta->setChecked(true);
+    frmClienti->lblFile02->setText(QStringLiteral(" /home/doc.pdf "));
+    clickCommand(frmClienti->cmdSalva);
+    QCOMPARE(harness.onlyMessage().text, kSavedNew);
+    const QByteArray bytes = harness.fileBytes(kArchiveName);
+    QCOMPARE(bytes.size(), 3372);
+    QCOMPARE(bytes.mid(0, 12), QByteArray("\x0b"
+                                          "Rossi Mario"));
+    QCOMPARE(bytes.mid(kLayout.offset(Note), 6), QByteArray("\x05"
+                                                            "Caff\xE8"));
+    QCOMPARE(bytes.mid(1863, 3), QByteArray("\x02S\xEC"));
+    QCOMPARE(bytes.mid(kLayout.offset(File02), 14), QByteArray("\x0d/home/doc.pdf"));
+    // The box keeps the text as typed.
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("  Rossi Mario  "));
+}
+
+void CustomerCardTest::mandatoryFields() {
+    Harness harness;
+    showForTest(frmClienti);
+    frmClienti->txtCliente->setText(QStringLiteral("   "));
+    frmClienti->txtCodFisc->setText(QStringLiteral("X"));
+    clickCommand(frmClienti->cmdSalva);
+    QCOMPARE(harness.onlyMessage().kind, MessageKind::Warning);
+    QCOMPARE(harness.onlyMessage().text,
+             QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente."));
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtCliente);
+
+    harness.clearMessages();
+    frmClienti->txtCliente->setText(QStringLiteral("Rossi"));
+    frmClienti->txtCodFisc->setText(QStringLiteral(" "));
+    clickCommand(frmClienti->cmdSalva);
+    QCOMPARE(harness.onlyMessage().text,
+             QStringLiteral(
+                 "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del cliente."));
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtCodFisc);
+    QVERIFY(!QFile::exists(harness.pathOf(kArchiveName)));
+}
+
+void CustomerCardTest::browseTable() {
+    Harness harness;
+    writeArchive(
+        {customer(QStringLiteral("Uno")), customer(QStringLiteral("Due")), customer(QStringLiteral("Tre"))});
+    showForTest(frmClienti);
+
+    clickCommand(frmClienti->cmdAvanti);
+    QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("1"));
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Uno"));
+
+    clickCommand(frmClienti->cmdNuovo);
+    clickCommand(frmClienti->cmdIndietro);
+    QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("1"));
+
+    clickCommand(frmClienti->cmdUltimo);
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Tre"));
+    frmClienti->txtCliente->setText(QStringLiteral("changed"));
+    clickCommand(frmClienti->cmdAvanti);
+    // At the end nothing moves and nothing is reloaded.
+    QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("3"));
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("changed"));
+
+    clickCommand(frmClienti->cmdIndietro);
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Due"));
+    clickCommand(frmClienti->cmdPrimo);
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Uno"));
+    clickCommand(frmClienti->cmdIndietro);
+    QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("1"));
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void CustomerCardTest::unknownFlagLeavesCheckBox() {
+    Harness harness;
+    writeArchive({customer(QStringLiteral("Uno"), kFlagYes),
+                  customer(QStringLiteral("Due"), QStringLiteral("si")),
+                  customer(QStringLiteral("Tre"), kFlagNo), customer(QStringLiteral("Quattro"), QString())});
+    showForTest(frmClienti);
+    clickCommand(frmClienti->cmdPrimo);
+    QVERIFY(frmClienti->chkRicontatta->isChecked());
+    clickCommand(frmClienti->cmdAvanti);
+    QVERIFY(frmClienti->chkRicontatta->isChecked());
+    clickCommand(frmClienti->cmdAvanti);
+    QVERIFY(!frmClienti->chkRicontatta->isChecked());
+    clickCommand(frmClienti->cmdAvanti);
+    QVERIFY(!frmClienti->chkRicontatta->isChecked());
+}
+
+void CustomerCardTest::overwriteTouchesOnlyItsRecord() {
+    Harness harness;
+    QList<Record> records;
+    for (int i = 1; i <= 7; ++i)
+        records << customer(QStringLiteral("Cliente %1").arg(i));
+    writeArchive(records);
+    const QByteArray before = harness.fileBytes(kArchiveName);
+    showForTest(frmClienti);
+    frmClienti->lblPosizione->setText(QStringLiteral("4"));
+    clickCommand(frmClienti->cmdAvanti);
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Cliente 5"));
+    frmClienti->txtCliente->setText(QStringLiteral("Nuovo nome"));
+    clickCommand(frmClienti->cmdSalva);
+    const QByteArray after = harness.fileBytes(kArchiveName);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.left(4 * 3372), before.left(4 * 3372));
+    QCOMPARE(after.mid(5 * 3372), before.mid(5 * 3372));
+    QCOMPARE(after.mid(4 * 3372, 11), QByteArray("\x0aNuovo nome"));
+}
+
+void CustomerCardTest::archiveFailureLeavesCardAsItWas() {
+    Harness harness;
+    QVERIFY(QDir(harness.folder()).mkdir(kArchiveName));
+    showForTest(frmClienti);
+    frmClienti->txtCliente->setText(QStringLiteral("Verdi"));
+    frmClienti->txtCodFisc->setText(QStringLiteral("VRD"));
+    frmClienti->lblPosizione->setText(QStringLiteral("2"));
+    for (QToolButton* command : {frmClienti->cmdSalva, frmClienti->cmdPrimo, frmClienti->cmdAvanti}) {
+        harness.clearMessages();
+        clickCommand(command);
+        QCOMPARE(harness.onlyMessage().kind, MessageKind::Error);
+        QCOMPARE(harness.onlyMessage().text, kArchiveErrorText);
+        QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Verdi"));
+        QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("2"));
+    }
+    QVERIFY(kArchiveErrorText.contains(QStringLiteral("all'archivio.\n\r\n\rAccertarsi")));
+}
+
+void CustomerCardTest::inputBehaviours() {
+    Harness harness;
+    showForTest(frmClienti);
+    QFrame* frame = frmClienti->findChild<QFrame*>(QStringLiteral("effCliente"));
+    QVERIFY(frame);
+    QVERIFY(frame->isVisible());
+
+    // Enter moves along the record's order and from the last box back to the first.
+    QTest::keyClick(frmClienti->txtCliente, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtDataNasc);
+    QVERIFY(!frame->isVisible());
+    frmClienti->txtNote->setFocus();
+    QTest::keyClick(frmClienti->txtNote, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtCliente);
+
+    // Province: trimmed upper case while typing; a code outside the list is kept.
+    frmClienti->txtProvNasc->setFocus();
+    QTest::keyClicks(frmClienti->txtProvNasc, QStringLiteral(" mi"));
+    QCOMPARE(frmClienti->txtProvNasc->currentText(), QStringLiteral("MI"));
+    frmClienti->txtProvRes->setFocus();
+    QTest::keyClicks(frmClienti->txtProvRes, QStringLiteral("zz"));
+    QCOMPARE(frmClienti->txtProvRes->currentText(), QStringLiteral("ZZ"));
+
+    // Digit box: letters, minus and Tab do nothing; Backspace works.
+    frmClienti->txtCarta->setFocus();
+    QTest::keyClicks(frmClienti->txtCarta, QStringLiteral("41a-1"));
+    QTest::keyClick(frmClienti->txtCarta, Qt::Key_Tab);
+    QCOMPARE(frmClienti->txtCarta->text(), QStringLiteral("411"));
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtCarta);
+    QTest::keyClick(frmClienti->txtCarta, Qt::Key_Backspace);
+    QCOMPARE(frmClienti->txtCarta->text(), QStringLiteral("41"));
+
+    // Sex upper case, e-mail trimmed; the name box takes at most 50 typed characters.
+    frmClienti->txtSesso->setFocus();
+    QTest::keyClicks(frmClienti->txtSesso, QStringLiteral("f"));
+    QCOMPARE(frmClienti->txtSesso->text(), QStringLiteral("F"));
+    frmClienti->txtEmail->setFocus();
+    QTest::keyClicks(frmClienti->txtEmail, QStringLiteral(" a@b.it "));
+    QCOMPARE(frmClienti->txtEmail->text(), QStringLiteral("a@b.it"));
+    frmClienti->txtCliente->setFocus();
+    QTest::keyClicks(frmClienti->txtCliente, QString(60, QLatin1Char('x')));
+    QCOMPARE(frmClienti->txtCliente->text().size(), 50);
+
+    // The hint line.
+    QTest::mouseMove(frmClienti->cmdSalva);
+    QTRY_COMPARE(frmClienti->panInfo->text(), QStringLiteral("Salva in archivio la scheda corrente."));
+}
+
+void CustomerCardTest::documentFolder() {
+    Harness harness;
+    showForTest(frmClienti);
+    clickCommand(frmClienti->cmdCartella);
+    QCOMPARE(harness.onlyMessage().kind, MessageKind::Warning);
+    QVERIFY(
+        harness.onlyMessage().text.startsWith(QStringLiteral("Attenzione: l'abbinamento di una cartella")));
+    QVERIFY(harness.dialogsShown.isEmpty());
+
+    frmClienti->lblPosizione->setText(QStringLiteral("7"));
+    harness.dialogDrivers.push_back([](QDialog* dialog) {
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lblMemory"))->text(), QStringLiteral("7"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnApriCartella")), Qt::LeftButton);
+    });
+    clickCommand(frmClienti->cmdCartella);
+    QCOMPARE(harness.dialogsShown, QStringList{QStringLiteral("TfrmCartella")});
+    QVERIFY(QFileInfo(harness.pathOf(QStringLiteral("Cliente_7"))).isDir());
+    QCOMPARE(harness.opened, QList<QUrl>{QUrl::fromLocalFile(harness.pathOf(QStringLiteral("Cliente_7")))});
+
+    // Again: the folder and its files are reused; "Chiudi" creates nothing.
+    harness.writeFile(QStringLiteral("Cliente_7/contratto.txt"), "x");
+    harness.dialogDrivers.push_back([](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnApriCartella")), Qt::LeftButton);
+    });
+    clickCommand(frmClienti->cmdCartella);
+    QVERIFY(QFile::exists(harness.pathOf(QStringLiteral("Cliente_7/contratto.txt"))));
+    frmClienti->lblPosizione->setText(QStringLiteral("8"));
+    harness.dialogDrivers.push_back([](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    });
+    clickCommand(frmClienti->cmdCartella);
+    QVERIFY(!QFileInfo::exists(harness.pathOf(QStringLiteral("Cliente_8"))));
+}
+
+void CustomerCardTest::showingResetsCard() {
+    Harness harness;
+    writeArchive({customer(QStringLiteral("Uno"), kFlagYes)});
+    showForTest(frmClienti);
+    clickCommand(frmClienti->cmdPrimo);
+    frmClienti->lblFile01->setText(QStringLiteral("/x"));
+    frmClienti->hide();
+    showForTest(frmClienti);
+    QCOMPARE(frmClienti->txtCliente->text(), QString());
+    QCOMPARE(frmClienti->lblPosizione->text(), QString());
+    QCOMPARE(frmClienti->lblFile01->text(), QString());
+    QVERIFY(!frmClienti->chkRicontatta->isChecked());
+    QCOMPARE(frmClienti->txtProvNasc->currentIndex(), -1);
+    QCOMPARE(frmClienti->focusWidget(), frmClienti->txtCliente);
+}
+
+QTEST_MAIN(CustomerCardTest)
+#include "test_customer_card.moc"
