@@ -8,6 +8,7 @@
 #include "customers/customer_record.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
+#include "shell/TMisc.h"
 #include "shell/startup.h"
 
 #include <QCheckBox>
@@ -532,4 +533,8 @@ void TfrmClienti::btnCodFiscClick() {}
 void TfrmClienti::btnPartitaIvaClick() {}
 void TfrmClienti::btnCartaClick() {}
 void TfrmClienti::btnIbanClick() {}
-void TfrmClienti::btnEmailClick() {}
+
+void TfrmClienti::btnEmailClick() {
+    // An empty box still opens an empty message.
+    TMisc::Open(QLatin1Char('"') + TMisc::mailLink(trimText(txtEmail->text())) + QLatin1Char('"'));
+}

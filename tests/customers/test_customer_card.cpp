@@ -58,6 +58,7 @@ private slots:
     void inputBehaviours();
     void documentFolder();
     void showingResetsCard();
+    void mailLinkCannotAddHeaders();
 
 private:
     void clickCommand(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
@@ -347,6 +348,23 @@ void CustomerCardTest::showingResetsCard() {
     QVERIFY(!frmClienti->chkRicontatta->isChecked());
     QCOMPARE(frmClienti->txtProvNasc->currentIndex(), -1);
     QCOMPARE(frmClienti->focusWidget(), frmClienti->txtCliente);
+}
+
+void CustomerCardTest::mailLinkCannotAddHeaders() {
+    Harness harness;
+    showForTest(frmClienti);
+    frmClienti->txtEmail->setText(QStringLiteral("anna@esempio.it?cc=altro@x.it&body=ciao"));
+    QTest::mouseClick(frmClienti->btnEmail, Qt::LeftButton);
+    QCOMPARE(harness.opened.size(), 1);
+    const QUrl url = harness.opened.front();
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QVERIFY(!url.hasQuery());
+    QCOMPARE(url.path(QUrl::FullyDecoded), QStringLiteral("anna@esempio.it?cc=altro@x.it&body=ciao"));
+
+    harness.opened.clear();
+    frmClienti->txtEmail->clear();
+    QTest::mouseClick(frmClienti->btnEmail, Qt::LeftButton);
+    QCOMPARE(harness.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:"))});
 }
 
 QTEST_MAIN(CustomerCardTest)
