@@ -37,11 +37,12 @@ QFont fontFor(const ReportFont& f, double pointScale) {
 }
 
 void paintText(QPainter& painter, const ReportItem& item, double f, double pointScale) {
-    const QRectF rect = scaled(item.rect, f);
+    const QRectF filled = scaled(item.rect, f);
     if (item.background.alpha() > 0)
-        painter.fillRect(rect, item.background);
+        painter.fillRect(filled, item.background);
     painter.setFont(fontFor(item.font, pointScale));
     painter.setPen(item.color);
+    const QRectF rect = filled.adjusted(item.padding * f, 0, -item.padding * f, 0);
     if (item.linePitch > 0) {
         const QStringList lines = item.text.split(QLatin1Char('\n'));
         const double pitch = item.linePitch * f;

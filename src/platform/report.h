@@ -39,6 +39,8 @@ struct ReportItem {
     bool wordWrap = false;
     // Above 0, the text's lines are set this many units apart, from the top of the rectangle.
     double linePitch = 0;
+    // Blank kept inside the rectangle's left and right edges, so that text never touches a fill.
+    double padding = 2;
     double lineWidth = 1;
     QImage image;
 };
