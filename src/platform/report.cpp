@@ -2,6 +2,8 @@
 
 #include "platform/modal.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -56,9 +58,13 @@ void paintText(QPainter& painter, const ReportItem& item, double f, double point
     painter.drawText(rect, flags, item.text);
 }
 
-void paintDocument(QPainter& painter, QPagedPaintDevice& device, const ReportDocument& document, double dpi) {
+// Pages first to last, from 0; all of them by default.
+void paintDocument(QPainter& painter, QPagedPaintDevice& device, const ReportDocument& document, double dpi,
+                   size_t first = 0, size_t last = size_t(-1)) {
+    last = std::min(last, document.pages.size() - 1);
     const ReportPage* previous = nullptr;
-    for (const ReportPage& page : document.pages) {
+    for (size_t i = first; i <= last && i < document.pages.size(); ++i) {
+        const ReportPage& page = document.pages[i];
         if (previous) {
             // Some engines refuse a layout change while printing; change it only where pages differ.
             if (page.orientation != previous->orientation || page.marginMm != previous->marginMm)
@@ -92,6 +98,8 @@ QByteArray trailerValue(const QByteArray& trailer, const char* key) {
 // QPdfWriter has no author or subject of its own: an incremental update replaces the document
 // information it wrote with one that adds them. Any surprise in the file leaves it as written.
 bool addAuthorAndSubject(const QString& path, const ReportDocument& document) {
+    if (document.author.isEmpty() && document.subject.isEmpty())
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
@@ -227,15 +235,24 @@ bool printReport(const ReportDocument& document, QWidget* parent) {
     printer.setDocName(document.name);
     printer.setPageLayout(layoutFor(document.pages.front()));
     QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, int(document.pages.size()));
     showModal(&dialog);
     if (dialog.result() != QDialog::Accepted)
         return true;
+    size_t first = 0;
+    size_t last = document.pages.size() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = size_t(printer.fromPage() - 1);
+        last = size_t(std::max(printer.toPage(), printer.fromPage()) - 1);
+        if (first >= document.pages.size())
+            return true;
+    }
     // The pages are laid out for their own paper and orientation, whatever the dialog's settings.
-    printer.setPageLayout(layoutFor(document.pages.front()));
+    printer.setPageLayout(layoutFor(document.pages[first]));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    paintDocument(painter, printer, document, printer.resolution());
+    paintDocument(painter, printer, document, printer.resolution(), first, last);
     return painter.end();
 }
 

@@ -93,6 +93,7 @@ private slots:
     void paintingScalesPositionsAndFontsAlike();
     void blockLinesAreSetAtTheirPitch();
     void printGoesThroughThePrintDialog();
+    void printHonoursThePageRange();
     void cancelledPrintIsNoFailure();
     void previewShowsEveryPage();
 };
@@ -187,6 +188,25 @@ void ReportTest::printGoesThroughThePrintDialog() {
     QVERIFY(platform::printReport(twoPages(), nullptr));
     QCOMPARE(h.dialogsShown, QStringList{QStringLiteral("QPrintDialog")});
     checkTwoPagePdf(path);
+}
+
+void ReportTest::printHonoursThePageRange() {
+    Harness h;
+    platform::setReportSink(nullptr);
+    const QString path = h.pathOf(QStringLiteral("stampa.pdf"));
+    h.dialogDrivers.push_back([&path](QDialog* dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+        QVERIFY(printDialog);
+        printDialog->accept();
+        printDialog->printer()->setOutputFileName(path);
+        printDialog->printer()->setPrintRange(QPrinter::PageRange);
+        printDialog->printer()->setFromTo(2, 2);
+    });
+    QVERIFY(platform::printReport(twoPages(), nullptr));
+    const auto info = pdf_reading::info(path, true);
+    QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
+    QVERIFY(info.value(QStringLiteral("Page 1 size")).startsWith(QStringLiteral("842")));
+    checkWordInside(pdf_reading::words(path), QStringLiteral("Secondapagina"), 1, kSecondBox);
 }
 
 void ReportTest::cancelledPrintIsNoFailure() {
