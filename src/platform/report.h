@@ -39,6 +39,8 @@ struct ReportItem {
     bool wordWrap = false;
     // Above 0, the text's lines are set this many units apart, from the top of the rectangle.
     double linePitch = 0;
+    // Blank kept inside the rectangle's left and right edges, so that text never touches a fill.
+    double padding = 2;
     double lineWidth = 1;
     QImage image;
 };
@@ -68,20 +70,25 @@ struct ReportDocument {
     // Title of the PDF document.
     QString title;
     std::vector<ReportPage> pages;
+    // Subject of the PDF document; none when empty.
+    QString subject;
 };
 
 // Paints one page on a painter whose device resolution is dpi and whose origin is the top-left of
-// the printable area.
+// the printable area. Positions are scaled by dpi / 96 and fonts follow the same dpi, whatever the
+// device's own logical resolution.
 void paintReportPage(QPainter& painter, const ReportPage& page, double dpi);
 
 // The print dialog, then the pages to the chosen printer. false when printing failed; a cancelled
 // dialog is not a failure.
 bool printReport(const ReportDocument& document, QWidget* parent);
 
-// The preview window: print, zoom, pages and close, no editing. Shown modally.
+// The preview window: print, zoom, pages and close, no editing. Shown modally. Each page keeps its
+// own orientation whatever the user picks in the dialog.
 void previewReport(const ReportDocument& document, QWidget* parent);
 
-// Writes the pages as a PDF file, replacing any earlier file. false on failure.
+// Writes the pages as a PDF file, replacing any earlier file. The document's title, subject and
+// author become the file's; the author is also its creator. false on failure.
 bool writeReportPdf(const ReportDocument& document, const QString& path);
 
 // Tests record what would be printed or previewed instead of showing the dialogs.
