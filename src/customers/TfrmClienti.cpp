@@ -6,6 +6,8 @@
 #include "customers/TfrmCartella.h"
 #include "customers/customer_card.h"
 #include "customers/customer_record.h"
+#include "customers/customer_sheet.h"
+#include "platform/app_folder.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "shell/TMisc.h"
@@ -13,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -517,12 +520,41 @@ void TfrmClienti::cmdCartellaClick() {
     delete dialog;
 }
 
+platform::ReportDocument TfrmClienti::customerSheet() const {
+    CardBoxTexts texts;
+    for (int field = Cliente; field <= Note; ++field)
+        texts[field] = boxText(field);
+    return buildCustomerSheet(customerSheetRows(texts), QDateTime::currentDateTime());
+}
+
+namespace {
+const QString kSheetFailureText = QStringLiteral(
+    "Attenzione: non è stato possibile completare la stampa o l'esportazione in PDF della scheda.");
+}
+
+void TfrmClienti::cmdAnteprimaClick() {
+    platform::previewReport(customerSheet(), this);
+}
+
+void TfrmClienti::cmdStampaClick() {
+    if (!platform::printReport(customerSheet(), this))
+        platform::showError(kSheetFailureText);
+}
+
+void TfrmClienti::cmdPDFClick() {
+    const QString path = platform::executableFolder() + kCustomerSheetPdfName;
+    if (!platform::writeReportPdf(customerSheet(), path)) {
+        platform::showError(kSheetFailureText);
+        return;
+    }
+    if (platform::askQuestion(QStringLiteral(
+            "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?")))
+        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
 // Commands of the card whose windows come from other parts of the program.
 void TfrmClienti::cmdFileClick() {}
 void TfrmClienti::cmdTrovaClick() {}
-void TfrmClienti::cmdAnteprimaClick() {}
-void TfrmClienti::cmdStampaClick() {}
-void TfrmClienti::cmdPDFClick() {}
 void TfrmClienti::cmdRicontattaClick() {}
 void TfrmClienti::cmdEsportaClick() {}
 void TfrmClienti::cmdGuidaClick() {}

@@ -3,6 +3,7 @@
 #include "common/input_behaviours.h"
 #include "common/record.h"
 #include "customers/customer_card.h"
+#include "platform/report.h"
 
 #include <array>
 #include <memory>
@@ -133,6 +134,8 @@ private:
     void ResetCustomerCard();
     void browse(customers::BrowseCommand command);
     std::array<QLabel*, 6> attachmentLabels() const;
+    // The customer sheet of the boxes as they stand, saved or not.
+    platform::ReportDocument customerSheet() const;
     // The 29 text controls in record order, with their field.
     QString boxText(int field) const;
     void setBoxText(int field, const QString& text);

@@ -1,5 +1,5 @@
 #include "common/list_report.h"
-#include "platform/pdf_reading.h"
+#include "pdf_reading.h"
 #include "support/harness.h"
 
 #include <QTest>

@@ -59,6 +59,8 @@ private slots:
     void documentFolder();
     void showingResetsCard();
     void mailLinkCannotAddHeaders();
+    void sheetPrintPreviewAndPdf();
+    void sheetFailures();
 
 private:
     void clickCommand(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
@@ -365,6 +367,58 @@ void CustomerCardTest::mailLinkCannotAddHeaders() {
     frmClienti->txtEmail->clear();
     QTest::mouseClick(frmClienti->btnEmail, Qt::LeftButton);
     QCOMPARE(harness.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:"))});
+}
+
+void CustomerCardTest::sheetPrintPreviewAndPdf() {
+    Harness harness;
+    showForTest(frmClienti);
+    // Printed as the boxes stand, before any save.
+    frmClienti->txtCliente->setText(QStringLiteral(" Neri Carla "));
+    frmClienti->txtComuneNasc->setText(QStringLiteral("Roma"));
+    clickCommand(frmClienti->cmdStampa);
+    QCOMPARE(harness.printed.size(), 1);
+    const platform::ReportPage& page = harness.printed.front().pages.front();
+    QCOMPARE(page.find(QStringLiteral("txtTitolo"))->text, QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"));
+    QCOMPARE(page.find(QStringLiteral("txtCampo01"))->text, QStringLiteral("Neri Carla"));
+    QCOMPARE(page.find(QStringLiteral("txtCampo03"))->text, QStringLiteral("Roma "));
+
+    clickCommand(frmClienti->cmdAnteprima);
+    QCOMPARE(harness.previewed.size(), 1);
+    QCOMPARE(harness.previewed.front().pages.front().find(QStringLiteral("txtCampo01"))->text,
+             QStringLiteral("Neri Carla"));
+
+    harness.answers = {true, false};
+    clickCommand(frmClienti->cmdPDF);
+    QVERIFY(harness.fileBytes(QStringLiteral("Cliente.pdf")).startsWith("%PDF"));
+    QCOMPARE(harness.questions,
+             QStringList{QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                        "Si vuole aprire il file?")});
+    QCOMPARE(harness.opened, QList<QUrl>{QUrl::fromLocalFile(harness.pathOf(QStringLiteral("Cliente.pdf")))});
+    // A second export replaces the file without asking first; No leaves it closed.
+    clickCommand(frmClienti->cmdPDF);
+    QCOMPARE(harness.questions.size(), 2);
+    QCOMPARE(harness.opened.size(), 1);
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void CustomerCardTest::sheetFailures() {
+    Harness harness;
+    showForTest(frmClienti);
+    QVERIFY(QDir(harness.folder()).mkdir(QStringLiteral("Cliente.pdf")));
+    clickCommand(frmClienti->cmdPDF);
+    QCOMPARE(harness.onlyMessage().kind, MessageKind::Error);
+    QCOMPARE(
+        harness.onlyMessage().text,
+        QStringLiteral(
+            "Attenzione: non è stato possibile completare la stampa o l'esportazione in PDF della scheda."));
+    QVERIFY(harness.questions.isEmpty());
+    QVERIFY(harness.opened.isEmpty());
+
+    harness.clearMessages();
+    harness.printSucceeds = false;
+    clickCommand(frmClienti->cmdStampa);
+    QCOMPARE(harness.onlyMessage().kind, MessageKind::Error);
+    QVERIFY(frmClienti->isVisible());
 }
 
 QTEST_MAIN(CustomerCardTest)

@@ -1,5 +1,5 @@
 #include "customers/customer_sheet.h"
-#include "platform/pdf_reading.h"
+#include "pdf_reading.h"
 #include "support/harness.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/pdf_reading.h"
+#include "pdf_reading.h"
 #include "platform/report.h"
 #include "support/harness.h"
 
