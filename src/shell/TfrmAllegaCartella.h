@@ -1,8 +1,6 @@
 #pragma once
 #include "common/forms.h"
 
-#include <array>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;

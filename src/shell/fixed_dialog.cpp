@@ -53,6 +53,6 @@ CheckDialogControls buildCheckDialog(QDialog* dialog, const QString& caption, co
 
     installHighlight(controls.box);
     installEnterMove(controls.box, controls.btnControlla);
-    setFixedCentredFrame(dialog, caption, 440);
+    setFixedCentredFrame(dialog, caption, 500);
     return controls;
 }
