@@ -11,6 +11,8 @@
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "shell/TMisc.h"
+#include "shell/TfrmAllegaCartella.h"
+#include "shell/check_dialogs.h"
 #include "shell/startup.h"
 
 #include <QCheckBox>
@@ -553,7 +555,9 @@ void TfrmClienti::cmdPDFClick() {
 }
 
 // Commands of the card whose windows come from other parts of the program.
-void TfrmClienti::cmdFileClick() {}
+void TfrmClienti::cmdFileClick() {
+    openAttachments(this, QStringLiteral("clienti"));
+}
 void TfrmClienti::cmdTrovaClick() {}
 void TfrmClienti::cmdRicontattaClick() {}
 void TfrmClienti::cmdEsportaClick() {}
@@ -561,10 +565,18 @@ void TfrmClienti::cmdGuidaClick() {}
 void TfrmClienti::btnVenditaClick() {}
 void TfrmClienti::btnRiepVenditeClick() {}
 void TfrmClienti::btnAppuntamentoClick() {}
-void TfrmClienti::btnCodFiscClick() {}
-void TfrmClienti::btnPartitaIvaClick() {}
-void TfrmClienti::btnCartaClick() {}
-void TfrmClienti::btnIbanClick() {}
+void TfrmClienti::btnCodFiscClick() {
+    openTaxCodeCheck(this, txtCodFisc->text());
+}
+void TfrmClienti::btnPartitaIvaClick() {
+    openVatCheck(this, txtPartitaIva->text());
+}
+void TfrmClienti::btnCartaClick() {
+    openCardCheck(this, txtCarta->text());
+}
+void TfrmClienti::btnIbanClick() {
+    openIbanCheck(this, txtIban->text());
+}
 
 void TfrmClienti::btnEmailClick() {
     // An empty box still opens an empty message.

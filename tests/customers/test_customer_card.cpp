@@ -61,6 +61,8 @@ private slots:
     void mailLinkCannotAddHeaders();
     void sheetPrintPreviewAndPdf();
     void sheetFailures();
+    void checkPicturesOpenTheirDialogs();
+    void attachmentsReachTheSavedRecord();
 
 private:
     void clickCommand(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
@@ -419,6 +421,70 @@ void CustomerCardTest::sheetFailures() {
     clickCommand(frmClienti->cmdStampa);
     QCOMPARE(harness.onlyMessage().kind, MessageKind::Error);
     QVERIFY(frmClienti->isVisible());
+}
+
+void CustomerCardTest::checkPicturesOpenTheirDialogs() {
+    Harness harness;
+    showForTest(frmClienti);
+    QString received;
+    auto boxText = [&received](const char* box) {
+        return [&received, box](QDialog* dialog) {
+            received = dialog->findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+        };
+    };
+    frmClienti->txtCodFisc->setText(QStringLiteral("01234567890"));
+    harness.dialogDrivers.push_back(boxText("txtPartitaIva"));
+    QTest::mouseClick(frmClienti->btnCodFisc, Qt::LeftButton);
+    QCOMPARE(harness.dialogsShown.last(), QStringLiteral("TfrmPartitaIva"));
+    QCOMPARE(received, QStringLiteral("01234567890"));
+
+    frmClienti->txtCodFisc->setText(QStringLiteral("RSSMRA80A01H501U"));
+    harness.dialogDrivers.push_back(boxText("txtCodFisc"));
+    QTest::mouseClick(frmClienti->btnCodFisc, Qt::LeftButton);
+    QCOMPARE(harness.dialogsShown.last(), QStringLiteral("TfrmCodFisc"));
+    QCOMPARE(received, QStringLiteral("RSSMRA80A01H501U"));
+
+    frmClienti->txtCarta->setText(QStringLiteral("4111"));
+    harness.dialogDrivers.push_back(boxText("txtNumero"));
+    QTest::mouseClick(frmClienti->btnCarta, Qt::LeftButton);
+    QCOMPARE(harness.dialogsShown.last(), QStringLiteral("TfrmCarta"));
+    QCOMPARE(received, QStringLiteral("4111"));
+
+    frmClienti->txtIban->setText(QStringLiteral("IT60X0542811101000000123456"));
+    harness.dialogDrivers.push_back(boxText("txtIban"));
+    QTest::mouseClick(frmClienti->btnIban, Qt::LeftButton);
+    QCOMPARE(harness.dialogsShown.last(), QStringLiteral("TfrmIban"));
+    QCOMPARE(received, QStringLiteral("IT60X0542811101000000123456"));
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void CustomerCardTest::attachmentsReachTheSavedRecord() {
+    Harness harness;
+    harness.writeFile(QStringLiteral("contratto.pdf"), "%PDF");
+    showForTest(frmClienti);
+    frmClienti->txtCliente->setText(QStringLiteral("Gialli"));
+    frmClienti->txtCodFisc->setText(QStringLiteral("GLL"));
+    frmClienti->lblDesc02->setText(QStringLiteral("vecchia descrizione"));
+    harness.chosenFiles.push_back(harness.pathOf(QStringLiteral("contratto.pdf")));
+    harness.dialogDrivers.push_back([](QDialog* dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("txtDesc02"))->text(),
+                 QStringLiteral("vecchia descrizione"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnSfoglia01")), Qt::LeftButton);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtDesc01")),
+                         QStringLiteral("Contratto"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnApplica")), Qt::LeftButton);
+    });
+    QTest::mouseClick(frmClienti->cmdFile, Qt::LeftButton);
+    QCOMPARE(frmClienti->lblFile01->text(), harness.pathOf(QStringLiteral("contratto.pdf")));
+    QCOMPARE(frmClienti->lblDesc01->text(), QStringLiteral("Contratto"));
+    clickCommand(frmClienti->cmdSalva);
+    const QByteArray bytes = harness.fileBytes(kArchiveName);
+    const QByteArray path = harness.pathOf(QStringLiteral("contratto.pdf")).toLatin1();
+    QCOMPARE(bytes.mid(kLayout.offset(File01) + 1, path.size()), path);
+    QCOMPARE(bytes.mid(kLayout.offset(Desc01), 10), QByteArray("\x09"
+                                                               "Contratto"));
+    QCOMPARE(bytes.mid(kLayout.offset(Desc02), 20), QByteArray("\x13"
+                                                               "vecchia descrizione"));
 }
 
 QTEST_MAIN(CustomerCardTest)
