@@ -24,7 +24,9 @@ int hexValue(QChar c) {
 
 } // namespace
 
-QString storePath() { return platform::executableFolder() + kFileName; }
+QString storePath() {
+    return platform::executableFolder() + kFileName;
+}
 
 QString ScramblePassword(const QString& password) {
     static const char digits[] = "0123456789ABCDEF";

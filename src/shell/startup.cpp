@@ -1,5 +1,12 @@
 #include "shell/startup.h"
 
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmCambiaPassword.h"
+#include "shell/TfrmGuida.h"
+#include "shell/TfrmInfo.h"
+#include "shell/TfrmPassword.h"
+#include "shell/TfrmSplash.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -16,8 +23,7 @@ std::vector<std::function<void()>>& createdWindows() {
 }
 
 // The global instance is named after the window: objectName "frmClienti" for frmClienti.
-template <typename Window>
-[[maybe_unused]] void create(Window*& instance, const char* name) {
+template <typename Window> void create(Window*& instance, const char* name) {
     instance = new Window();
     instance->setObjectName(QString::fromLatin1(name));
     createdWindows().push_back([&instance] {
@@ -30,6 +36,20 @@ template <typename Window>
 
 void createWindows() {
     // The order of creation of the program's windows; each area adds its own at its place.
+    create(frmPassword, "frmPassword");             // 1
+    create(frmAvvio, "frmAvvio");                   // 2
+    create(frmCambiaPassword, "frmCambiaPassword"); // 3
+    // 4 frmCarta
+    // 5 frmCodFisc
+    create(frmGuida, "frmGuida"); // 6
+    // 7 frmIban
+    create(frmInfo, "frmInfo"); // 8
+    // 9 frmPartitaIva
+    create(frmSplash, "frmSplash"); // 10
+    // 11 frmMagazzino ... 54 frmValoreTotale
+
+    // The login window is the first created and the only one shown.
+    frmPassword->show();
 }
 
 void destroyWindows() {
