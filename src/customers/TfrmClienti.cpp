@@ -5,6 +5,7 @@
 #include "common/widgets.h"
 #include "customers/TfrmCartella.h"
 #include "customers/customer_card.h"
+#include "customers/customer_help.h"
 #include "customers/customer_record.h"
 #include "customers/customer_sheet.h"
 #include "platform/app_folder.h"
@@ -12,6 +13,7 @@
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmAllegaCartella.h"
+#include "shell/TfrmGuida.h"
 #include "shell/check_dialogs.h"
 #include "shell/startup.h"
 
@@ -561,7 +563,9 @@ void TfrmClienti::cmdFileClick() {
 void TfrmClienti::cmdTrovaClick() {}
 void TfrmClienti::cmdRicontattaClick() {}
 void TfrmClienti::cmdEsportaClick() {}
-void TfrmClienti::cmdGuidaClick() {}
+void TfrmClienti::cmdGuidaClick() {
+    showHelp(this, kCustomerHelpTitle, customerHelpParagraphs());
+}
 void TfrmClienti::btnVenditaClick() {}
 void TfrmClienti::btnRiepVenditeClick() {}
 void TfrmClienti::btnAppuntamentoClick() {}

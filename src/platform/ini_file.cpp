@@ -104,6 +104,12 @@ bool writeIniValue(const QString& path, const QString& section, const QString& k
     const QByteArray bytes = lines->join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
     if (file.write(bytes) != bytes.size())
         return false;
+    // Qt 6.4's commit() ignores a failed flush (a full disk) and would put a cut file in place of the
+    // old one: flush first and give up on any error.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -1,10 +1,9 @@
 // Writes the files that ship next to the executable into the folder given as argument.
-#include "install_settings.h"
 #include "platform/app_folder.h"
+#include "shell/installation.h"
 #include "shell/password_store.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -15,13 +14,13 @@ int main(int argc, char* argv[]) {
     }
     platform::setExecutableFolder(QString::fromLocal8Bit(argv[1]));
 
-    // Never over an existing store: it may hold a password the user has chosen since.
-    if (!QFileInfo::exists(password_store::storePath())) {
-        const QString firstPassword = QStringLiteral(CORVINARO_FIRST_PASSWORD).toUpper();
-        if (!password_store::writeStoredPassword(firstPassword)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(password_store::storePath()));
-            return 1;
-        }
+    if (!installFirstAccessStore()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(password_store::storePath()));
+        return 1;
+    }
+    if (!installUserGuide()) {
+        std::fprintf(stderr, "cannot write %sGuida.pdf\n", qPrintable(platform::executableFolder()));
+        return 1;
     }
     return 0;
 }

@@ -63,6 +63,7 @@ private slots:
     void sheetFailures();
     void checkPicturesOpenTheirDialogs();
     void attachmentsReachTheSavedRecord();
+    void helpPage();
 
 private:
     void clickCommand(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
@@ -485,6 +486,25 @@ void CustomerCardTest::attachmentsReachTheSavedRecord() {
                                                                "Contratto"));
     QCOMPARE(bytes.mid(kLayout.offset(Desc02), 20), QByteArray("\x13"
                                                                "vecchia descrizione"));
+}
+
+void CustomerCardTest::helpPage() {
+    Harness harness;
+    showForTest(frmClienti);
+    QString title;
+    QString text;
+    harness.dialogDrivers.push_back([&](QDialog* dialog) {
+        title = dialog->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
+        text = dialog->findChild<QWidget*>(QStringLiteral("txtGuida"))->property("plainText").toString();
+    });
+    clickCommand(frmClienti->cmdGuida);
+    QCOMPARE(title, QStringLiteral("Applicazione Anagrafica Clienti."));
+    // The box shows one empty line between paragraphs.
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 14);
+    QVERIFY(paragraphs[0].startsWith(QStringLiteral("L'applicazione Anagrafica Clienti memorizza")));
+    QVERIFY(paragraphs[13].startsWith(
+        QStringLiteral("La scheda di ogni singolo cliente può essere visualizzata")));
 }
 
 QTEST_MAIN(CustomerCardTest)

@@ -1,0 +1,95 @@
+#include "shell/TfrmInfo.h"
+
+#include "common/widgets.h"
+#include "shell/TMisc.h"
+#include "shell/artwork.h"
+#include "shell/link_label.h"
+#include "shell/maker.h"
+#include "shell/window_placement.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+TfrmInfo* frmInfo = nullptr;
+
+QString aboutMailLink() {
+    return TMisc::mailLink(
+        maker::kMailAddress, QStringLiteral("Software Corvinaro"),
+        QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+}
+
+TfrmInfo::TfrmInfo(QWidget* parent) : Dialog(parent) {
+    setWindowTitle(QStringLiteral(" Informazioni su Corvinaro"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    imgLogo = makeLabel(this, QStringLiteral("imgLogo"), QString());
+    imgLogo->setPixmap(artwork::productBanner(380, 72));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgInfo = makeLabel(this, QStringLiteral("imgInfo"), QString());
+    imgInfo->setPixmap(artwork::informationPicture(48));
+    imgInfo->setAlignment(Qt::AlignTop);
+
+    lblProdotto = makeLabel(this, QStringLiteral("lblProdotto"), QStringLiteral("Corvinaro"));
+    QFont productFont = lblProdotto->font();
+    productFont.setPointSize(13);
+    productFont.setBold(true);
+    lblProdotto->setFont(productFont);
+    lblDescrizione = makeLabel(
+        this, QStringLiteral("lblDescrizione"),
+        QStringLiteral("Gestione di clienti, operatori e agenti, magazzino, vendite e scadenzario.\n"
+                       "Per informazioni e assistenza scrivere a %1:")
+            .arg(maker::kName));
+    lblDescrizione->setWordWrap(true);
+
+    imgEmail = makeLabel(this, QStringLiteral("imgEmail"), QString());
+    imgEmail->setPixmap(artwork::mailPicture(24));
+    lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"), maker::kMailAddress);
+    lnkWeb->addPicture(imgEmail);
+
+    btnChiudi = makeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(lblProdotto);
+    texts->addWidget(lblDescrizione);
+    auto* link = new QHBoxLayout;
+    link->addWidget(imgEmail);
+    link->addWidget(lnkWeb);
+    link->addStretch(1);
+    texts->addLayout(link);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(14);
+    middle->addWidget(imgInfo);
+    middle->addLayout(texts, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnChiudi);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setSpacing(14);
+    layout->addWidget(imgLogo);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+
+    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmInfo::lnkWebClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
+
+    setFixedSize(420, sizeHint().height());
+}
+
+void TfrmInfo::FormShow() {
+    centreOnScreen(this);
+}
+
+void TfrmInfo::lnkWebClick() {
+    lnkWeb->setColour(LinkLabel::kDarkBlue);
+    TMisc::Open(QLatin1Char('"') + aboutMailLink() + QLatin1Char('"'));
+}
+
+void TfrmInfo::btnChiudiClick() {
+    close();
+}
