@@ -181,7 +181,7 @@ TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
 
     // Commands: a column of pictures on the right, top to bottom.
     auto command = [this](const QString& name, const QString& icon, const QString& caption) {
-        return makeCommandPicture(this, name, commandIcon(icon), caption, 32);
+        return makeCommandPicture(this, name, commandIcon(icon), caption, 28);
     };
     cmdNuovo = command(QStringLiteral("cmdNuovo"), QStringLiteral("nuovo"), QStringLiteral("Nuovo"));
     cmdSalva = command(QStringLiteral("cmdSalva"), QStringLiteral("salva"), QStringLiteral("Salva"));
@@ -203,15 +203,18 @@ TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
     cmdAvanti = command(QStringLiteral("cmdAvanti"), QStringLiteral("avanti"), QString());
     cmdUltimo = command(QStringLiteral("cmdUltimo"), QStringLiteral("ultimo"), QString());
 
+    // Two columns of commands keep the whole card within a 1366 x 768 screen.
     auto* commands = new QWidget(this);
     commands->setObjectName(QStringLiteral("panComandi"));
-    auto* commandColumn = new QVBoxLayout(commands);
-    for (QToolButton* c : {cmdNuovo, cmdSalva, cmdCartella, cmdFile, cmdTrova, cmdAnteprima, cmdStampa,
-                           cmdPDF, cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci}) {
-        c->setMinimumWidth(96);
-        commandColumn->addWidget(c);
+    auto* commandGrid = new QGridLayout(commands);
+    commandGrid->setSpacing(4);
+    QToolButton* const order[] = {cmdNuovo,  cmdSalva, cmdCartella,   cmdFile,    cmdTrova, cmdAnteprima,
+                                  cmdStampa, cmdPDF,   cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci};
+    for (int i = 0; i < 12; ++i) {
+        order[i]->setMinimumWidth(92);
+        commandGrid->addWidget(order[i], i / 2, i % 2);
     }
-    commandColumn->addStretch(1);
+    commandGrid->setRowStretch(6, 1);
 
     btnVendita = makeButton(this, QStringLiteral("btnVendita"), QStringLiteral("Nuova vendita"));
     btnRiepVendite = makeButton(this, QStringLiteral("btnRiepVendite"), QStringLiteral("Riepilogo vendite"));
