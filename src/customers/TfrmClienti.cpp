@@ -3,9 +3,12 @@
 #include "common/archive.h"
 #include "common/text.h"
 #include "common/widgets.h"
+#include "customers/TfrmRicontatta.h"
+#include "customers/TfrmTrovaClienti.h"
 #include "customers/customer_card.h"
 #include "customers/customer_record.h"
 #include "platform/messages.h"
+#include "platform/modal.h"
 #include "shell/startup.h"
 
 #include <QCheckBox>
@@ -501,11 +504,20 @@ void TfrmClienti::cmdSalvaClick() {
 // Commands of the card whose windows come from other parts of the program.
 void TfrmClienti::cmdCartellaClick() {}
 void TfrmClienti::cmdFileClick() {}
-void TfrmClienti::cmdTrovaClick() {}
+void TfrmClienti::cmdTrovaClick() {
+    auto* dialog = new TfrmTrovaClienti(this);
+    dialog->lblMemory->setText(QStringLiteral("clienti"));
+    platform::showModal(dialog);
+    delete dialog;
+}
 void TfrmClienti::cmdAnteprimaClick() {}
 void TfrmClienti::cmdStampaClick() {}
 void TfrmClienti::cmdPDFClick() {}
-void TfrmClienti::cmdRicontattaClick() {}
+void TfrmClienti::cmdRicontattaClick() {
+    auto* dialog = new TfrmRicontatta(this);
+    platform::showModal(dialog);
+    delete dialog;
+}
 void TfrmClienti::cmdEsportaClick() {}
 void TfrmClienti::cmdGuidaClick() {}
 void TfrmClienti::btnVenditaClick() {}
