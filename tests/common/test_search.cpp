@@ -97,20 +97,58 @@ void SearchTest::searchRule_data() {
     QTest::addColumn<bool>("listed");
     QTest::addColumn<int>("filled");
 
-    QTest::newRow("no filter lists all") << "ROSSI MARIO" << "Roma" << "" << "" << true << 0;
-    QTest::newRow("case of A-Z ignored") << "ROSSI MARIO" << "Roma" << "rossi" << "" << true << 1;
-    QTest::newRow("inside a word") << "De Rossi Anna" << "Roma" << "rOSSI" << "" << true << 1;
-    QTest::newRow("two filters, both found") << "Rossi Mario" << "Roma" << "rossi" << "roma" << true << 2;
-    QTest::newRow("two filters, one missing") << "Rossi Mario" << "Milano" << "rossi" << "roma" << false << 2;
-    QTest::newRow("each filter its own field") << "Roma Rossi" << "Milano" << "rossi" << "roma" << false << 2;
-    QTest::newRow("blank filter counts for nothing") << "Rossi" << "Roma" << "rossi" << "   " << true << 1;
-    QTest::newRow("blank filter cannot stand in for a failed one")
-        << "Bianchi" << "Ro ma" << "rossi" << " " << false << 1;
-    QTest::newRow("leading blank compared as typed") << "De Rossi" << "" << " rossi" << "" << true << 1;
-    QTest::newRow("leading blank: field is trimmed") << "  Rossi Mario" << "" << " rossi" << "" << false << 1;
-    QTest::newRow("trailing blank: field is trimmed") << "Rossi  " << "" << "rossi " << "" << false << 1;
-    QTest::newRow("accented capital does not fold") << "Perché" << "" << "PERCHÉ" << "" << false << 1;
-    QTest::newRow("accented letter as typed") << "PERCHé" << "" << "perché" << "" << true << 1;
+    QTest::newRow("no filter lists all") << "ROSSI MARIO"
+                                         << "Roma"
+                                         << ""
+                                         << "" << true << 0;
+    QTest::newRow("case of A-Z ignored") << "ROSSI MARIO"
+                                         << "Roma"
+                                         << "rossi"
+                                         << "" << true << 1;
+    QTest::newRow("inside a word") << "De Rossi Anna"
+                                   << "Roma"
+                                   << "rOSSI"
+                                   << "" << true << 1;
+    QTest::newRow("two filters, both found") << "Rossi Mario"
+                                             << "Roma"
+                                             << "rossi"
+                                             << "roma" << true << 2;
+    QTest::newRow("two filters, one missing") << "Rossi Mario"
+                                              << "Milano"
+                                              << "rossi"
+                                              << "roma" << false << 2;
+    QTest::newRow("each filter its own field") << "Roma Rossi"
+                                               << "Milano"
+                                               << "rossi"
+                                               << "roma" << false << 2;
+    QTest::newRow("blank filter counts for nothing") << "Rossi"
+                                                     << "Roma"
+                                                     << "rossi"
+                                                     << "   " << true << 1;
+    QTest::newRow("blank filter cannot stand in for a failed one") << "Bianchi"
+                                                                   << "Ro ma"
+                                                                   << "rossi"
+                                                                   << " " << false << 1;
+    QTest::newRow("leading blank compared as typed") << "De Rossi"
+                                                     << ""
+                                                     << " rossi"
+                                                     << "" << true << 1;
+    QTest::newRow("leading blank: field is trimmed") << "  Rossi Mario"
+                                                     << ""
+                                                     << " rossi"
+                                                     << "" << false << 1;
+    QTest::newRow("trailing blank: field is trimmed") << "Rossi  "
+                                                      << ""
+                                                      << "rossi "
+                                                      << "" << false << 1;
+    QTest::newRow("accented capital does not fold") << "Perché"
+                                                    << ""
+                                                    << "PERCHÉ"
+                                                    << "" << false << 1;
+    QTest::newRow("accented letter as typed") << "PERCHé"
+                                              << ""
+                                              << "perché"
+                                              << "" << true << 1;
 }
 
 void SearchTest::searchRule() {
@@ -131,8 +169,9 @@ void SearchTest::searchRule() {
 
 void SearchTest::scanListsInOrderWithRecordNumbers() {
     Harness harness;
-    writeArchive(harness, {makeRecord("rossi", "Roma"), makeRecord("Bianchi", "Roma"), makeRecord("ROSSI", "Roma"),
-                           makeRecord("De Rossi", "Milano"), makeRecord("rossi", "Roma")});
+    writeArchive(harness,
+                 {makeRecord("rossi", "Roma"), makeRecord("Bianchi", "Roma"), makeRecord("ROSSI", "Roma"),
+                  makeRecord("De Rossi", "Milano"), makeRecord("rossi", "Roma")});
     // A trailing piece shorter than a record is no record.
     QFile file(harness.pathOf(kFile));
     QVERIFY(file.open(QIODevice::Append));
@@ -147,11 +186,12 @@ void SearchTest::scanListsInOrderWithRecordNumbers() {
                           "ROSSI        | Roma", "rossi        | Roma"}));
     QCOMPARE(recordsOf(all.lines), QList<int>({2, 4, 1, 3, 5}));
 
-    const ListScan two = searchArchive(kFile, kLayout, SearchRule({{Nome, "rossi"}, {Citta, "ROMA"}}), &nameLine);
+    const ListScan two =
+        searchArchive(kFile, kLayout, SearchRule({{Nome, "rossi"}, {Citta, "ROMA"}}), &nameLine);
     QCOMPARE(recordsOf(two.lines), QList<int>({1, 3, 5}));
 
-    const ListScan flagged =
-        scanArchive(kFile, kLayout, [](const RecordView& r) { return r.trimmed(Citta) == "Milano"; }, &nameLine);
+    const ListScan flagged = scanArchive(
+        kFile, kLayout, [](const RecordView& r) { return r.trimmed(Citta) == "Milano"; }, &nameLine);
     QCOMPARE(recordsOf(flagged.lines), QList<int>({4}));
 }
 
@@ -176,7 +216,8 @@ void SearchTest::longListsSortStablyInListOrder() {
     std::vector<ListLine> lines;
     for (int i = 0; i < 60000; ++i) {
         // Long shared beginnings beyond the sort key, and many equal lines.
-        const QString prefix = QStringLiteral("ROSSI MARIO                       Tel. ").left(random.bounded(40));
+        const QString prefix =
+            QStringLiteral("ROSSI MARIO                       Tel. ").left(random.bounded(40));
         lines.push_back({prefix + randomText(random, 3), i + 1});
     }
     std::vector<ListLine> expected = lines;
@@ -251,13 +292,15 @@ void SearchTest::pickerLoadsTheLastListedEqualLine() {
         numbers.append(number);
     };
     // The chosen line is compared trimmed.
-    QVERIFY(returnPickedRecord(kFile, kLayout, listed, &nameLine, QStringLiteral("  Verdi        | Roma  "), load));
+    QVERIFY(returnPickedRecord(kFile, kLayout, listed, &nameLine, QStringLiteral("  Verdi        | Roma  "),
+                               load));
     QCOMPARE(loaded, QStringList({"secondo"}));
     QCOMPARE(numbers, QList<int>({2}));
 
     // Only the listed records count.
     loaded.clear();
-    QVERIFY(returnPickedRecord(kFile, kLayout, {1, 3}, &nameLine, QStringLiteral("Verdi        | Roma"), load));
+    QVERIFY(
+        returnPickedRecord(kFile, kLayout, {1, 3}, &nameLine, QStringLiteral("Verdi        | Roma"), load));
     QCOMPARE(loaded, QStringList({"primo"}));
 }
 
