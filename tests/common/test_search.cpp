@@ -385,6 +385,8 @@ void SearchTest::findNextInTheList() {
     QCOMPARE(list.selectedRow(), 1);
     QVERIFY(harness.messages.isEmpty());
 
+    // Items are wide, so long lines scroll sideways.
+    QCOMPARE(list.sizeHintForIndex(list.model()->index(0, 0)).width(), ResultList::kItemWidth);
     QCOMPARE(list.listedRecords(), QSet<int>({7, 8, 9, 10}));
     QCOMPARE(list.texts(), QStringList({"Bianchi", "De Rossi", "ROSSI", "Verdi"}));
     list.clearLines();
