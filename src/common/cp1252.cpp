@@ -1,5 +1,8 @@
 #include "common/cp1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // Bytes 0x80 to 0x9F; the five unused bytes decode to the control character of the same code.
@@ -38,7 +41,18 @@ QByteArray toCp1252(const QString& text) {
 QString fromCp1252(const char* bytes, qsizetype length) {
     QString out(length, Qt::Uninitialized);
     QChar* dst = out.data();
-    for (qsizetype i = 0; i < length; ++i) {
+    qsizetype i = 0;
+    // Most stored text is plain ASCII: widen it eight bytes at a time.
+    while (i + 8 <= length) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+        for (int k = 0; k < 8; ++k)
+            dst[i + k] = QChar(char16_t(static_cast<unsigned char>(bytes[i + k])));
+        i += 8;
+    }
+    for (; i < length; ++i) {
         const unsigned char b = static_cast<unsigned char>(bytes[i]);
         dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighTable[b - 0x80]) : QChar(b);
     }

@@ -6,11 +6,16 @@
 #include <algorithm>
 #include <cstring>
 
-QString RecordView::text(int field) const {
+QByteArrayView RecordView::storedBytes(int field) const {
     const char* stored = m_bytes + m_layout->offset(field);
     // A length beyond the capacity only comes from a damaged file: never read past the field.
     const int length = std::min<int>(static_cast<unsigned char>(stored[0]), m_layout->capacity(field));
-    return fromCp1252(stored + 1, length);
+    return QByteArrayView(stored + 1, length);
+}
+
+QString RecordView::text(int field) const {
+    const QByteArrayView stored = storedBytes(field);
+    return fromCp1252(stored.data(), stored.size());
 }
 
 QString RecordView::trimmed(int field) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <span>
@@ -57,6 +58,9 @@ public:
     QString text(int field) const;
     // The stored value, trimmed.
     QString trimmed(int field) const;
+    // The stored value's Windows-1252 bytes, never beyond the field (for code that must not decode
+    // every field it looks at, such as building the lines of a long list).
+    QByteArrayView storedBytes(int field) const;
     // true when the trimmed value equals the text exactly.
     bool flagIs(int field, const QString& value) const { return trimmed(field) == value; }
 

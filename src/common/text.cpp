@@ -1,5 +1,9 @@
 #include "common/text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 QString trimText(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -61,16 +65,34 @@ QString padOrCut(const QString& text, int width) {
 }
 
 bool listOrderLess(const QString& a, const QString& b) {
+    // Long lists share long beginnings (the same surname): skip equal code units four at a time
+    // and fold only where the units differ.
+    const auto* x = reinterpret_cast<const char16_t*>(a.constData());
+    const auto* y = reinterpret_cast<const char16_t*>(b.constData());
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        ushort x = a.at(i).unicode();
-        ushort y = b.at(i).unicode();
-        if (x >= 'a' && x <= 'z')
-            x -= 32;
-        if (y >= 'a' && y <= 'z')
-            y -= 32;
-        if (x != y)
-            return x < y;
+    qsizetype i = 0;
+    while (true) {
+        while (i + 4 <= n) {
+            std::uint64_t wx;
+            std::uint64_t wy;
+            std::memcpy(&wx, x + i, sizeof wx);
+            std::memcpy(&wy, y + i, sizeof wy);
+            if (wx != wy)
+                break;
+            i += 4;
+        }
+        while (i < n && x[i] == y[i])
+            ++i;
+        if (i == n)
+            return a.size() < b.size();
+        char16_t cx = x[i];
+        char16_t cy = y[i];
+        if (cx >= u'a' && cx <= u'z')
+            cx -= 32;
+        if (cy >= u'a' && cy <= u'z')
+            cy -= 32;
+        if (cx != cy)
+            return cx < cy;
+        ++i;
     }
-    return a.size() < b.size();
 }

@@ -4,6 +4,8 @@
 #include "common/text.h"
 #include "common/widgets.h"
 #include "customers/TfrmCartella.h"
+#include "customers/TfrmRicontatta.h"
+#include "customers/TfrmTrovaClienti.h"
 #include "customers/customer_card.h"
 #include "customers/customer_help.h"
 #include "customers/customer_record.h"
@@ -563,8 +565,17 @@ void TfrmClienti::cmdPDFClick() {
 void TfrmClienti::cmdFileClick() {
     openAttachments(this, QStringLiteral("clienti"));
 }
-void TfrmClienti::cmdTrovaClick() {}
-void TfrmClienti::cmdRicontattaClick() {}
+void TfrmClienti::cmdTrovaClick() {
+    auto* dialog = new TfrmTrovaClienti(this);
+    dialog->lblMemory->setText(QStringLiteral("clienti"));
+    platform::showModal(dialog);
+    delete dialog;
+}
+void TfrmClienti::cmdRicontattaClick() {
+    auto* dialog = new TfrmRicontatta(this);
+    platform::showModal(dialog);
+    delete dialog;
+}
 void TfrmClienti::cmdEsportaClick() {}
 void TfrmClienti::cmdGuidaClick() {
     showHelp(this, kCustomerHelpTitle, customerHelpParagraphs());

@@ -2,6 +2,8 @@
 
 #include "customers/TfrmCartella.h"
 #include "customers/TfrmClienti.h"
+#include "customers/TfrmRicontatta.h"
+#include "customers/TfrmTrovaClienti.h"
 #include "shell/TfrmAllegaCartella.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"

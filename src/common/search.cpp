@@ -1,0 +1,208 @@
+#include "common/search.h"
+
+#include "common/archive.h"
+#include "common/text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <thread>
+
+namespace {
+
+void lowerInPlace(QString& text) {
+    for (QChar& c : text)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+}
+
+QStringView trimmedView(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+SearchRule::SearchRule(const std::vector<SearchFilter>& filters) {
+    for (const SearchFilter& filter : filters)
+        if (!trimText(filter.text).isEmpty())
+            m_filters.push_back({filter.field, lowerAZ(filter.text)});
+}
+
+bool SearchRule::matches(const RecordView& record) const {
+    for (const SearchFilter& filter : m_filters) {
+        QString value = record.text(filter.field);
+        lowerInPlace(value);
+        if (!trimmedView(value).contains(filter.text))
+            return false;
+    }
+    return true;
+}
+
+bool containsFolded(QStringView text, QStringView lowerNeedle) {
+    if (lowerNeedle.isEmpty())
+        return false;
+    const qsizetype last = text.size() - lowerNeedle.size();
+    const char16_t first = lowerNeedle.at(0).unicode();
+    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (fold(text.at(i).unicode()) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < lowerNeedle.size() && fold(text.at(i + j).unicode()) == lowerNeedle.at(j).unicode())
+            ++j;
+        if (j == lowerNeedle.size())
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::size_t workerCount() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+}
+
+// The range of part `part` of `count` items cut into `parts`.
+std::pair<std::size_t, std::size_t> partRange(std::size_t count, std::size_t part, std::size_t parts) {
+    return {count * part / parts, count * (part + 1) / parts};
+}
+
+// The first 32 characters of a line, folded, as numbers that order as the line does; a shorter line
+// is padded with zeros. Most comparisons end here, without reaching the text.
+constexpr int kKeyWords = 8;
+struct SortItem {
+    std::uint64_t key[kKeyWords];
+    std::uint32_t index;
+};
+
+SortItem sortItemOf(const QString& text, std::uint32_t index) {
+    SortItem item{{}, index};
+    const qsizetype n = std::min<qsizetype>(text.size(), 4 * kKeyWords);
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = units[i];
+        if (c >= u'a' && c <= u'z')
+            c -= 32;
+        item.key[i / 4] |= std::uint64_t(c) << (16 * (3 - i % 4));
+    }
+    return item;
+}
+
+// Below this many lines one thread is quicker than several.
+constexpr std::size_t kParallelFrom = 4096;
+
+} // namespace
+
+void sortListLines(std::vector<ListLine>& lines) {
+    const std::size_t count = lines.size();
+    if (count < 2)
+        return;
+    const auto less = [&lines](const SortItem& a, const SortItem& b) {
+        for (int k = 0; k < kKeyWords; ++k)
+            if (a.key[k] != b.key[k])
+                return a.key[k] < b.key[k];
+        return listOrderLess(lines[a.index].text, lines[b.index].text);
+    };
+    std::vector<SortItem> items(count);
+    // Runs of lines are keyed and sorted on several threads, then merged pairwise; among equal
+    // items a merge takes the left run's first, so the whole stays stable.
+    std::size_t runs = 1;
+    while (runs * 2 <= workerCount() && count / (runs * 2) >= kParallelFrom)
+        runs *= 2;
+    auto at = [](std::vector<SortItem>& v, std::size_t i) { return v.begin() + std::ptrdiff_t(i); };
+    auto sortRun = [&](std::size_t run) {
+        const auto [begin, end] = partRange(count, run, runs);
+        for (std::size_t i = begin; i < end; ++i)
+            items[i] = sortItemOf(lines[i].text, std::uint32_t(i));
+        std::stable_sort(at(items, begin), at(items, end), less);
+    };
+    if (runs == 1) {
+        sortRun(0);
+    } else {
+        {
+            std::vector<std::jthread> workers;
+            for (std::size_t run = 0; run < runs; ++run)
+                workers.emplace_back(sortRun, run);
+        }
+        std::vector<SortItem> buffer(count);
+        std::vector<SortItem>* from = &items;
+        std::vector<SortItem>* to = &buffer;
+        for (std::size_t width = 1; width < runs; width *= 2) {
+            {
+                std::vector<std::jthread> workers;
+                for (std::size_t k = 0; k < runs; k += 2 * width) {
+                    const std::size_t begin = partRange(count, k, runs).first;
+                    const std::size_t middle = partRange(count, std::min(k + width, runs), runs).first;
+                    const std::size_t end = partRange(count, std::min(k + 2 * width, runs), runs).first;
+                    workers.emplace_back([=, &less, &at] {
+                        std::merge(at(*from, begin), at(*from, middle), at(*from, middle), at(*from, end),
+                                   at(*to, begin), less);
+                    });
+                }
+            }
+            std::swap(from, to);
+        }
+        if (from != &items)
+            items.swap(buffer);
+    }
+    std::vector<ListLine> sorted(count);
+    for (std::size_t i = 0; i < count; ++i)
+        sorted[i] = std::move(lines[items[i].index]);
+    lines.swap(sorted);
+}
+
+ListScan scanArchive(const QString& archiveName, const RecordLayout& layout, const RecordTest& keep,
+                     const LineBuilder& buildLine) {
+    ListScan scan;
+    try {
+        Archive archive(archiveName, layout);
+        archive.forEach([&](const RecordView& record, int number) {
+            if (keep(record))
+                scan.lines.push_back({buildLine(record), number});
+        });
+        archive.close();
+    } catch (const ArchiveError&) {
+        scan.failed = true;
+    }
+    sortListLines(scan.lines);
+    return scan;
+}
+
+ListScan searchArchive(const QString& archiveName, const RecordLayout& layout, const SearchRule& rule,
+                       const LineBuilder& buildLine) {
+    return scanArchive(
+        archiveName, layout, [&rule](const RecordView& record) { return rule.matches(record); }, buildLine);
+}
+
+bool returnPickedRecord(const QString& archiveName, const RecordLayout& layout, const QSet<int>& listed,
+                        const LineBuilder& buildLine, const QString& chosenLine, const RecordVisitor& load) {
+    const QString chosen = trimText(chosenLine);
+    std::optional<Record> picked;
+    int pickedNumber = 0;
+    try {
+        Archive archive(archiveName, layout);
+        int lastMatch = 0;
+        archive.forEach([&](const RecordView& record, int number) {
+            if (listed.contains(number) && trimText(buildLine(record)) == chosen)
+                lastMatch = number;
+        });
+        if (lastMatch > 0) {
+            picked = archive.read(lastMatch);
+            pickedNumber = lastMatch;
+        }
+        archive.close();
+    } catch (const ArchiveError&) {
+        return false;
+    }
+    if (!picked)
+        return false;
+    load(picked->view(), pickedNumber);
+    return true;
+}
