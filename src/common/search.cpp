@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -65,15 +64,6 @@ bool containsFolded(QStringView text, QStringView lowerNeedle) {
 
 namespace {
 
-std::size_t workerCount() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-}
-
-// The range of part `part` of `count` items cut into `parts`.
-std::pair<std::size_t, std::size_t> partRange(std::size_t count, std::size_t part, std::size_t parts) {
-    return {count * part / parts, count * (part + 1) / parts};
-}
-
 // The first 32 characters of a line, folded, as numbers that order as the line does; a shorter line
 // is padded with zeros. Most comparisons end here, without reaching the text.
 constexpr int kKeyWords = 8;
@@ -95,63 +85,22 @@ SortItem sortItemOf(const QString& text, std::uint32_t index) {
     return item;
 }
 
-// Below this many lines one thread is quicker than several.
-constexpr std::size_t kParallelFrom = 4096;
-
 } // namespace
 
 void sortListLines(std::vector<ListLine>& lines) {
     const std::size_t count = lines.size();
     if (count < 2)
         return;
-    const auto less = [&lines](const SortItem& a, const SortItem& b) {
+    std::vector<SortItem> items(count);
+    for (std::size_t i = 0; i < count; ++i)
+        items[i] = sortItemOf(lines[i].text, std::uint32_t(i));
+    // Stable, so that equal lines keep the order of the file.
+    std::stable_sort(items.begin(), items.end(), [&lines](const SortItem& a, const SortItem& b) {
         for (int k = 0; k < kKeyWords; ++k)
             if (a.key[k] != b.key[k])
                 return a.key[k] < b.key[k];
         return listOrderLess(lines[a.index].text, lines[b.index].text);
-    };
-    std::vector<SortItem> items(count);
-    // Runs of lines are keyed and sorted on several threads, then merged pairwise; among equal
-    // items a merge takes the left run's first, so the whole stays stable.
-    std::size_t runs = 1;
-    while (runs * 2 <= workerCount() && count / (runs * 2) >= kParallelFrom)
-        runs *= 2;
-    auto at = [](std::vector<SortItem>& v, std::size_t i) { return v.begin() + std::ptrdiff_t(i); };
-    auto sortRun = [&](std::size_t run) {
-        const auto [begin, end] = partRange(count, run, runs);
-        for (std::size_t i = begin; i < end; ++i)
-            items[i] = sortItemOf(lines[i].text, std::uint32_t(i));
-        std::stable_sort(at(items, begin), at(items, end), less);
-    };
-    if (runs == 1) {
-        sortRun(0);
-    } else {
-        {
-            std::vector<std::jthread> workers;
-            for (std::size_t run = 0; run < runs; ++run)
-                workers.emplace_back(sortRun, run);
-        }
-        std::vector<SortItem> buffer(count);
-        std::vector<SortItem>* from = &items;
-        std::vector<SortItem>* to = &buffer;
-        for (std::size_t width = 1; width < runs; width *= 2) {
-            {
-                std::vector<std::jthread> workers;
-                for (std::size_t k = 0; k < runs; k += 2 * width) {
-                    const std::size_t begin = partRange(count, k, runs).first;
-                    const std::size_t middle = partRange(count, std::min(k + width, runs), runs).first;
-                    const std::size_t end = partRange(count, std::min(k + 2 * width, runs), runs).first;
-                    workers.emplace_back([=, &less, &at] {
-                        std::merge(at(*from, begin), at(*from, middle), at(*from, middle), at(*from, end),
-                                   at(*to, begin), less);
-                    });
-                }
-            }
-            std::swap(from, to);
-        }
-        if (from != &items)
-            items.swap(buffer);
-    }
+    });
     std::vector<ListLine> sorted(count);
     for (std::size_t i = 0; i < count; ++i)
         sorted[i] = std::move(lines[items[i].index]);
