@@ -33,6 +33,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text) {
     return label;
 }
 
+QLabel* makeWrappedText(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
 QLabel* makeHiddenLabel(QWidget* parent, const QString& name) {
     auto* label = makeLabel(parent, name, QString());
     label->hide();

@@ -18,6 +18,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 // A label with that object name and text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text);
 
+// A label of instructions, wrapped to the window's width.
+QLabel* makeWrappedText(QWidget* parent, const QString& text);
+
 // A hidden label that carries state between windows (lblMemory, lblPosizione, lblFile01 ...).
 QLabel* makeHiddenLabel(QWidget* parent, const QString& name);
 

@@ -1,8 +1,8 @@
 #include "customers/TfrmRicontatta.h"
 
-#include "common/input_behaviours.h"
 #include "common/list_report.h"
 #include "common/result_list.h"
+#include "common/result_page.h"
 #include "common/search.h"
 #include "common/widgets.h"
 #include "customers/TfrmClienti.h"
@@ -21,12 +21,6 @@ using namespace customers;
 
 namespace {
 
-QLabel* makeText(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
 bool isToCallBack(const RecordView& record) {
     return record.flagIs(Ricontatta, kFlagYes);
 }
@@ -37,31 +31,13 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : Dialog(parent) {
     setWindowTitle(QStringLiteral(" Riepilogo clienti da ricontattare"));
     setFixedSize(862, 560);
 
-    lstRecords = new ResultList(this);
-    txtTrova = new QLineEdit(this);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    btnTrova = makeButton(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
-    btnStampa = makeButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
-    btnChiudi = makeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(lstRecords, 1);
-    page->addWidget(
-        makeText(this, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
-                                      "elenco da cercare e premere il pulsante Trova.")));
-    page->addWidget(makeText(this, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa "
-                                                  "chiave di ricerca, fare di nuovo clic su Trova.")));
-    auto* findRow = new QHBoxLayout;
-    findRow->addWidget(txtTrova, 1);
-    findRow->addWidget(btnTrova);
-    findRow->addSpacing(24);
-    findRow->addWidget(btnStampa);
-    findRow->addWidget(btnChiudi);
-    page->addLayout(findRow);
-    page->addWidget(makeText(
-        this, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
-
-    installEnterMove(txtTrova, btnTrova);
+    auto* layout = new QVBoxLayout(this);
+    const ResultPage page = ResultPage::build(this, layout);
+    lstRecords = page.lstRecords;
+    txtTrova = page.txtTrova;
+    btnTrova = page.btnTrova;
+    btnStampa = page.btnStampa;
+    btnChiudi = page.btnChiudi;
 
     connect(btnTrova, &QPushButton::clicked, this, &TfrmRicontatta::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmRicontatta::btnStampaClick);

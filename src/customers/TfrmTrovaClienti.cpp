@@ -4,6 +4,7 @@
 #include "common/input_behaviours.h"
 #include "common/list_report.h"
 #include "common/result_list.h"
+#include "common/result_page.h"
 #include "common/search.h"
 #include "common/text.h"
 #include "common/widgets.h"
@@ -24,12 +25,6 @@ TfrmTrovaClienti* frmTrovaClienti = nullptr;
 using namespace customers;
 
 namespace {
-
-QLabel* makeText(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
 
 QLineEdit* makeFilterBox(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(parent);
@@ -83,11 +78,13 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent) : Dialog(parent) {
     lblAttendere->setText(QStringLiteral("Ricerca schede in corso. Attendere..."));
 
     auto* filterPage = new QVBoxLayout(panAvvio);
-    filterPage->addWidget(makeText(panAvvio, QStringLiteral("Immettere nei campi prescelti una o più parole "
-                                                            "consecutive presenti nelle schede da trovare e "
-                                                            "premere il pulsante Cerca.")));
-    filterPage->addWidget(makeText(panAvvio, QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
-    filterPage->addWidget(makeText(
+    filterPage->addWidget(
+        makeWrappedText(panAvvio, QStringLiteral("Immettere nei campi prescelti una o più parole "
+                                                 "consecutive presenti nelle schede da trovare e "
+                                                 "premere il pulsante Cerca.")));
+    filterPage->addWidget(
+        makeWrappedText(panAvvio, QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
+    filterPage->addWidget(makeWrappedText(
         panAvvio,
         QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
     filterPage->addSpacing(12);
@@ -126,35 +123,13 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent) : Dialog(parent) {
     // Result page.
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    lstRecords = new ResultList(panContainer);
     lblTrovate = makeLabel(panContainer, QStringLiteral("lblTrovate"), QString());
-    txtTrova = new QLineEdit(panContainer);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    btnTrova = makeButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
-    btnStampa = makeButton(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
-    btnChiudi = makeButton(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-
-    auto* resultPage = new QVBoxLayout(panContainer);
-    resultPage->addWidget(lstRecords, 1);
-    resultPage->addWidget(lblTrovate);
-    resultPage->addWidget(
-        makeText(panContainer, QStringLiteral("Immettere una o più parole consecutive presenti "
-                                              "nella scheda in elenco da cercare e premere il "
-                                              "pulsante Trova.")));
-    resultPage->addWidget(
-        makeText(panContainer, QStringLiteral("Per spostarsi sulla voce successiva contenente "
-                                              "la stessa chiave di ricerca, fare di nuovo clic "
-                                              "su Trova.")));
-    auto* findRow = new QHBoxLayout;
-    findRow->addWidget(txtTrova, 1);
-    findRow->addWidget(btnTrova);
-    findRow->addSpacing(24);
-    findRow->addWidget(btnStampa);
-    findRow->addWidget(btnChiudi);
-    resultPage->addLayout(findRow);
-    resultPage->addWidget(
-        makeText(panContainer,
-                 QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
+    const ResultPage page = ResultPage::build(panContainer, new QVBoxLayout(panContainer), lblTrovate);
+    lstRecords = page.lstRecords;
+    txtTrova = page.txtTrova;
+    btnTrova = page.btnTrova;
+    btnStampa = page.btnStampa;
+    btnChiudi = page.btnChiudi;
     panContainer->hide();
 
     auto* pages = new QVBoxLayout(this);
@@ -167,7 +142,6 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent) : Dialog(parent) {
     for (QWidget* box : chain)
         installHighlight(box);
     installEnterChain(chain, ChainEnd::Wrap);
-    installEnterMove(txtTrova, btnTrova);
 
     connect(btnCerca, &QPushButton::pressed, this, &TfrmTrovaClienti::btnCercaMouseDown);
     connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaClienti::btnCercaClick);
