@@ -16,16 +16,6 @@ void lowerInPlace(QString& text) {
             c = QChar(c.unicode() + 32);
 }
 
-QStringView trimmedView(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 } // namespace
 
 SearchRule::SearchRule(const std::vector<SearchFilter>& filters) {

@@ -6,6 +6,7 @@
 // removes only characters whose code is 32 or lower, casing changes only the letters A to Z.
 
 QString trimText(const QString& text);
+QStringView trimmedView(QStringView text);
 QString upperAZ(const QString& text);
 QString lowerAZ(const QString& text);
 
