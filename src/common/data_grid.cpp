@@ -3,11 +3,39 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <functional>
 
 GridModel::GridModel(std::vector<GridColumn> columns, int rows, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)) {
+    reset(rows);
+}
+
+void GridModel::reset(int rows) {
     m_rows = std::max(0, rows);
-    m_cells.resize(std::size_t(m_rows) * m_columns.size());
+    m_rowTexts.clear();
+    m_rowTexts.resize(std::size_t(m_rows));
+    m_ends.clear();
+    m_ends.resize(std::size_t(m_rows) * m_columns.size(), 0);
+}
+
+void GridModel::replaceCell(int row, int column, QStringView text) {
+    QString& rowText = m_rowTexts[std::size_t(row)];
+    const std::less<const QChar*> before;
+    if (!text.isEmpty() && !before(text.data(), rowText.constData()) &&
+        before(text.data(), rowText.constData() + rowText.size())) {
+        replaceCell(row, column, text.toString()); // a piece of this very row
+        return;
+    }
+    const qsizetype start = startOf(row, column);
+    const qsizetype oldLength = endOf(row, column) - start;
+    if (start == rowText.size())
+        rowText.append(text); // filling left to right, the usual case
+    else
+        rowText.replace(start, oldLength, text.toString());
+    const qsizetype shift = text.size() - oldLength;
+    if (shift != 0)
+        for (int c = column; c < int(m_columns.size()); ++c)
+            endOf(row, c) += shift;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -21,16 +49,15 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if ((role != Qt::DisplayRole && role != Qt::EditRole) || !inside(index.row(), index.column()))
         return QVariant();
-    return m_cells[at(index.row(), index.column())];
+    return cell(index.row(), index.column()).toString();
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !inside(index.row(), index.column()) || !m_columns[index.column()].editable)
         return false;
-    QString& stored = m_cells[at(index.row(), index.column())];
     const QString text = value.toString();
-    if (stored != text) {
-        stored = text;
+    if (cell(index.row(), index.column()) != text) {
+        replaceCell(index.row(), index.column(), text);
         emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     }
     return true;
@@ -52,14 +79,17 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     return m_columns[section].title;
 }
 
-QString GridModel::cell(int row, int column) const {
-    return inside(row, column) ? m_cells[at(row, column)] : QString();
+QStringView GridModel::cell(int row, int column) const {
+    if (!inside(row, column))
+        return QStringView();
+    const qsizetype start = startOf(row, column);
+    return QStringView(m_rowTexts[std::size_t(row)]).sliced(start, endOf(row, column) - start);
 }
 
-void GridModel::setCell(int row, int column, const QString& text) {
+void GridModel::setCell(int row, int column, QStringView text) {
     if (!inside(row, column))
         return;
-    m_cells[at(row, column)] = text;
+    replaceCell(row, column, text);
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
 }
@@ -70,9 +100,7 @@ void GridModel::setRowCount(int rows) {
 
 GridFill::GridFill(GridModel& model, int rows) : m_model(model) {
     m_model.beginResetModel();
-    m_model.m_rows = std::max(0, rows);
-    m_model.m_cells.clear();
-    m_model.m_cells.resize(std::size_t(m_model.m_rows) * m_model.m_columns.size());
+    m_model.reset(rows);
 }
 
 GridFill::~GridFill() {
@@ -123,7 +151,8 @@ DataGrid::DataGrid(QWidget* parent, const QString& name, std::vector<GridColumn>
 
 SheetRows DataGrid::sheetRows(int firstColumn) const {
     const GridModel* grid = m_grid;
-    return SheetRows{grid->rows(), [grid, firstColumn](int row, int column) {
-                         return grid->cell(row, firstColumn + column);
-                     }};
+    // Reading cells changes nothing, so a large export may read rows from several threads.
+    return SheetRows{
+        grid->rows(),
+        [grid, firstColumn](int row, int column) { return grid->cell(row, firstColumn + column); }, true};
 }

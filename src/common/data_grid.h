@@ -6,8 +6,8 @@
 #include <vector>
 
 // The text grid of the export windows and the views: rows of text cells under fixed column headers,
-// some columns editable by the user. The cells live in one flat table, so a grid of 100,000 rows
-// fills and scrolls as fast as a small one.
+// some columns editable by the user. Each row keeps its cells in one text, so a grid of 100,000 rows
+// of 26 columns fills, scrolls and exports without millions of separate allocations.
 
 struct GridColumn {
     QString title;
@@ -30,23 +30,31 @@ public:
 
     const std::vector<GridColumn>& columns() const { return m_columns; }
     int rows() const { return m_rows; }
-    // An empty text outside the grid.
-    QString cell(int row, int column) const;
+    // An empty text outside the grid. The view lasts until the row changes.
+    QStringView cell(int row, int column) const;
     // Code may write any cell, editable or not.
-    void setCell(int row, int column, const QString& text);
+    void setCell(int row, int column, QStringView text);
     // `rows` empty rows.
     void setRowCount(int rows);
 
 private:
     friend class GridFill;
-    qsizetype at(int row, int column) const { return qsizetype(row) * qsizetype(m_columns.size()) + column; }
     bool inside(int row, int column) const {
         return row >= 0 && row < m_rows && column >= 0 && column < int(m_columns.size());
     }
+    // Where the cell ends in its row's text; a cell starts where the one before it ends.
+    qsizetype& endOf(int row, int column) { return m_ends[std::size_t(row) * m_columns.size() + column]; }
+    qsizetype endOf(int row, int column) const {
+        return m_ends[std::size_t(row) * m_columns.size() + column];
+    }
+    qsizetype startOf(int row, int column) const { return column == 0 ? 0 : endOf(row, column - 1); }
+    void replaceCell(int row, int column, QStringView text);
+    void reset(int rows);
 
     std::vector<GridColumn> m_columns;
     int m_rows = 0;
-    std::vector<QString> m_cells;
+    std::vector<QString> m_rowTexts;
+    std::vector<qsizetype> m_ends;
 };
 
 // Refills a whole grid: it starts with `rows` empty rows, the cells are written through set(), and the
@@ -59,9 +67,9 @@ public:
     GridFill(const GridFill&) = delete;
     GridFill& operator=(const GridFill&) = delete;
 
-    void set(int row, int column, QString text) {
+    void set(int row, int column, QStringView text) {
         if (m_model.inside(row, column))
-            m_model.m_cells[m_model.at(row, column)] = std::move(text);
+            m_model.replaceCell(row, column, text);
     }
 
 private:
@@ -77,7 +85,7 @@ public:
 
     GridModel* grid() const { return m_grid; }
     int rows() const { return m_grid->rows(); }
-    QString cell(int row, int column) const { return m_grid->cell(row, column); }
+    QStringView cell(int row, int column) const { return m_grid->cell(row, column); }
 
     // Every row of the grid for an export, the exported columns being the grid's columns from
     // `firstColumn` on.

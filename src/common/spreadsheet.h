@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <vector>
 
@@ -14,10 +15,13 @@ struct SheetColumn {
 };
 
 // The rows to export: how many, and the text of each cell. `column` counts the exported columns
-// from 0, in the order of the column list.
+// from 0, in the order of the column list. The text must stay valid while the export runs.
+// `concurrent` tells that cell() only reads data that nothing changes during the export, so that a
+// large export may produce its rows on several threads at once.
 struct SheetRows {
     int count = 0;
-    std::function<QString(int row, int column)> cell;
+    std::function<QStringView(int row, int column)> cell;
+    bool concurrent = false;
 };
 
 // The whole file. Cells are trimmed; "&", "<" and ">" in cells and in the sheet name are written as

@@ -59,7 +59,7 @@ QByteArray expectedSheet(const QByteArray& sheet, const QList<QPair<int, QByteAr
 const std::vector<SheetColumn> kColumns = {{QStringLiteral("Città"), 250}, {QStringLiteral("Note <1>"), 300}};
 
 SheetRows rowsOf(const QList<QStringList>& cells) {
-    return SheetRows{int(cells.size()), [cells](int row, int column) { return cells[row][column]; }};
+    return SheetRows{int(cells.size()), [cells](int row, int column) { return QStringView(cells[row][column]); }};
 }
 
 } // namespace
@@ -192,9 +192,9 @@ void SpreadsheetTest::gridEditsOnlyEditableColumnsAndExportsWhatItHolds() {
     view.grid()->setCell(2, 2, QStringLiteral("d"));
     const SheetRows rows = view.sheetRows(1);
     QCOMPARE(rows.count, 3);
-    QCOMPARE(rows.cell(2, 0), QStringLiteral("c"));
-    QCOMPARE(rows.cell(2, 1), QStringLiteral("d"));
-    QCOMPARE(rows.cell(2, 2), QString());
+    QCOMPARE(rows.cell(2, 0).toString(), QStringLiteral("c"));
+    QCOMPARE(rows.cell(2, 1).toString(), QStringLiteral("d"));
+    QCOMPARE(rows.cell(2, 2).toString(), QString());
 }
 
 QTEST_MAIN(SpreadsheetTest)
