@@ -59,7 +59,8 @@ QByteArray expectedSheet(const QByteArray& sheet, const QList<QPair<int, QByteAr
 const std::vector<SheetColumn> kColumns = {{QStringLiteral("Città"), 250}, {QStringLiteral("Note <1>"), 300}};
 
 SheetRows rowsOf(const QList<QStringList>& cells) {
-    return SheetRows{int(cells.size()), [cells](int row, int column) { return QStringView(cells[row][column]); }};
+    return SheetRows{int(cells.size()),
+                     [cells](int row, int column) { return QStringView(cells[row][column]); }};
 }
 
 } // namespace
@@ -73,6 +74,7 @@ private slots:
     void noToTheFirstQuestionLeavesTheFileAlone();
     void failedWriteGivesTheMessageAndNoSuccessQuestion();
     void gridEditsOnlyEditableColumnsAndExportsWhatItHolds();
+    void largeGridFileEqualsTheRowByRowFile();
 };
 
 void SpreadsheetTest::fileIsThePiecesByteForByte() {
@@ -195,6 +197,37 @@ void SpreadsheetTest::gridEditsOnlyEditableColumnsAndExportsWhatItHolds() {
     QCOMPARE(rows.cell(2, 0).toString(), QStringLiteral("c"));
     QCOMPARE(rows.cell(2, 1).toString(), QStringLiteral("d"));
     QCOMPARE(rows.cell(2, 2).toString(), QString());
+}
+
+void SpreadsheetTest::largeGridFileEqualsTheRowByRowFile() {
+    // Enough rows for the file to be produced in blocks on several threads.
+    Harness harness;
+    DataGrid view(nullptr, QStringLiteral("grdRecords"),
+                  {{QStringLiteral("N."), 60, false},
+                   {QStringLiteral("A"), 100, false},
+                   {QStringLiteral("B"), 100, true}},
+                  10);
+    const QStringList texts = {QStringLiteral("Forlì & Cantù"), QStringLiteral(" <x> "), QString(),
+                               QStringLiteral("plain text of some length"), QStringLiteral("\u20ac\u4e2d")};
+    {
+        GridFill fill(*view.grid(), 5000);
+        for (int row = 0; row < 5000; ++row) {
+            fill.set(row, 0, QString::number(row + 1));
+            fill.set(row, 1, texts[row % texts.size()] + QString::number(row));
+            fill.set(row, 2, texts[(row / 7) % texts.size()]);
+        }
+    }
+    const SheetRows concurrent = view.sheetRows(1);
+    QVERIFY(concurrent.concurrent);
+    SheetRows oneByOne = concurrent;
+    oneByOne.concurrent = false;
+    const QByteArray expected = buildSpreadsheet(QStringLiteral("S"), kColumns, oneByOne);
+    QCOMPARE(buildSpreadsheet(QStringLiteral("S"), kColumns, concurrent), expected);
+    QVERIFY(writeSpreadsheetFile(harness.pathOf(QStringLiteral("Grande.xls")), QStringLiteral("S"), kColumns,
+                                 concurrent));
+    QCOMPARE(harness.fileBytes(QStringLiteral("Grande.xls")), expected);
+    QVERIFY(expected.contains("<td style=\"text-align: left;\">Forl\xec &amp; Cant\xf9"
+                              "4995</td>"));
 }
 
 QTEST_MAIN(SpreadsheetTest)
