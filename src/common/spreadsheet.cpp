@@ -201,6 +201,8 @@ private:
     }
 
     void copy(std::string_view text) {
+        if (text.empty())
+            return;
         std::memcpy(m_buffer.data() + m_used, text.data(), text.size());
         m_used += text.size();
     }

@@ -89,7 +89,7 @@ void fillExportGrid(GridModel& grid) {
                     QString text = record.trimmed(column.field);
                     if (column.province != FieldCount)
                         text += QLatin1Char(' ') + record.trimmed(column.province);
-                    fill.set(row, gridColumn++, std::move(text));
+                    fill.set(row, gridColumn++, text);
                 }
             });
         }
