@@ -1,13 +1,13 @@
 // Times the customer archive's heavy paths on 100,000 customers: a plain read of the archive's bytes,
 // the search with and without filters, filling the export grid and writing the export file.
 
-#include "customer_search_timing.h"
-
 #include "common/archive.h"
 #include "common/data_grid.h"
+#include "common/search.h"
 #include "common/spreadsheet.h"
 #include "common/text.h"
 #include "customers/TfrmExpClienti.h"
+#include "customers/customer_lines.h"
 #include "customers/customer_record.h"
 #include "platform/app_folder.h"
 
@@ -183,32 +183,13 @@ void plainWrite(const QString& path, qint64 bytes) {
     file.close();
 }
 
-// The timed search against the plain rule, line by line: same lines, in list order.
-void checkSearch(const std::vector<BenchFilter>& filters) {
-    QStringList expected;
-    Archive archive(customers::kArchiveName, customers::kLayout);
-    archive.forEach([&](const RecordView& record, int) {
-        for (const BenchFilter& filter : filters)
-            if (!lowerAZ(record.trimmed(filter.field)).contains(lowerAZ(filter.text)))
-                return;
-        using namespace customers;
-        expected << padOrCut(record.trimmed(Cliente), 26) + QStringLiteral("  Tel. ") +
-                        padOrCut(record.trimmed(Recapito), 15) + QStringLiteral("  ") +
-                        padOrCut(record.trimmed(Occupazione), 25) + QStringLiteral("  Prod. ") +
-                        padOrCut(record.trimmed(Prodotti), 30) + QStringLiteral("  ") + record.trimmed(Note);
-    });
-    archive.close();
-    std::stable_sort(expected.begin(), expected.end(), listOrderLess);
-    const BenchResult result = searchCustomersForBench(filters);
-    QStringList got;
-    for (std::size_t i = 0; i < result.lines.size(); ++i)
-        got << result.line(i);
-    if (got != expected)
-        qFatal("the timed search differs from the plain rule");
-    const BenchResult all = searchCustomersForBench({});
-    for (std::size_t i = 1; i < all.lines.size(); ++i)
-        if (listOrderLess(all.line(i), all.line(i - 1)))
-            qFatal("the timed search is out of list order at line %d", int(i));
+// The customer search of the search window: scan, match, build the lines, sort them.
+std::size_t searchCustomers(const std::vector<SearchFilter>& filters) {
+    const ListScan scan = searchArchive(customers::kArchiveName, customers::kLayout, SearchRule(filters),
+                                        &customers::customerSearchLine);
+    if (scan.failed)
+        qFatal("the search could not read the archive");
+    return scan.lines.size();
 }
 
 void report(const char* what, double ms, double reference, const char* target) {
@@ -239,17 +220,15 @@ int main(int argc, char** argv) {
     report("plain read of the archive", read, read, "");
 
     std::size_t listed = 0;
-    const double searchAll = bestTime([&] { listed = searchCustomersForBench({}).lines.size(); });
+    const double searchAll = bestTime([&] { listed = searchCustomers({}); });
     report(qPrintable(QStringLiteral("search, no filter (%1 lines)").arg(listed)), searchAll, read,
            "target <= 2 x");
 
-    const std::vector<BenchFilter> twoFilters = {{customers::Cliente, QStringLiteral("ross")},
-                                                 {customers::ComuneRes, QStringLiteral("roma")}};
-    const double searchTwo = bestTime([&] { listed = searchCustomersForBench(twoFilters).lines.size(); });
+    const std::vector<SearchFilter> twoFilters = {{customers::Cliente, QStringLiteral("ross")},
+                                                  {customers::ComuneRes, QStringLiteral("roma")}};
+    const double searchTwo = bestTime([&] { listed = searchCustomers(twoFilters); });
     report(qPrintable(QStringLiteral("search, two filters (%1 lines)").arg(listed)), searchTwo, read,
            "target <= 2 x");
-
-    checkSearch(twoFilters);
 
     TfrmExpClienti window;
     const double fill = bestTime([&] {

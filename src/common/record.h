@@ -65,9 +65,6 @@ public:
     bool flagIs(int field, const QString& value) const { return trimmed(field) == value; }
 
     const RecordLayout& layout() const { return *m_layout; }
-    // The record's bytes as stored, layout().size() of them: for scans that match or copy fields
-    // without decoding them.
-    const char* bytes() const { return m_bytes; }
 
 private:
     const RecordLayout* m_layout;

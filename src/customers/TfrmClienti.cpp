@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "common/widgets.h"
 #include "customers/TfrmCartella.h"
+#include "customers/TfrmExpClienti.h"
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
 #include "customers/customer_card.h"
@@ -576,7 +577,11 @@ void TfrmClienti::cmdRicontattaClick() {
     platform::showModal(dialog);
     delete dialog;
 }
-void TfrmClienti::cmdEsportaClick() {}
+void TfrmClienti::cmdEsportaClick() {
+    auto* dialog = new TfrmExpClienti(this);
+    platform::showModal(dialog);
+    delete dialog;
+}
 void TfrmClienti::cmdGuidaClick() {
     showHelp(this, kCustomerHelpTitle, customerHelpParagraphs());
 }

@@ -4,6 +4,7 @@
 #include "common/widgets.h"
 #include "customers/customer_record.h"
 #include "shell/TMisc.h"
+#include "shell/TfrmGuida.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -101,13 +102,6 @@ void fillExportGrid(GridModel& grid) {
 
 } // namespace customers
 
-namespace {
-
-// Stands in for the program's help window until it is available here.
-void openHelpWindow(QWidget* /*owner*/, const QString& /*title*/, const QStringList& /*paragraphs*/) {}
-
-} // namespace
-
 TfrmExpClienti::TfrmExpClienti(QWidget* parent) : Dialog(parent) {
     setObjectName(QStringLiteral("frmExpClienti"));
     setWindowTitle(QStringLiteral(" Esporta archivio clienti in Microsoft Excel"));
@@ -187,7 +181,7 @@ void TfrmExpClienti::cmdEsportaClick() {
 }
 
 void TfrmExpClienti::cmdGuidaClick() {
-    openHelpWindow(this, helpTitle(), helpParagraphs());
+    showHelp(this, helpTitle(), helpParagraphs());
 }
 
 void TfrmExpClienti::cmdEsciClick() {

@@ -2,6 +2,7 @@
 
 #include "customers/TfrmCartella.h"
 #include "customers/TfrmClienti.h"
+#include "customers/TfrmExpClienti.h"
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
 #include "shell/TfrmAllegaCartella.h"

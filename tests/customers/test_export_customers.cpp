@@ -183,7 +183,13 @@ void ExportCustomersTest::windowAsDesigned() {
     QCOMPARE(TfrmExpClienti::helpParagraphs().size(), 3);
 
     showForTest(&window);
+    QString helpTitle;
+    harness.dialogDrivers.push_back([&helpTitle](QDialog* help) {
+        helpTitle = help->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
+    });
     clickCommand(window, window.cmdGuida);
+    QCOMPARE(harness.dialogsShown, QStringList{QStringLiteral("TfrmGuida")});
+    QCOMPARE(helpTitle, QStringLiteral("Esportazione archivio clienti in Microsoft Excel."));
     QTest::mouseClick(window.cmdEsci, Qt::LeftButton);
     QVERIFY(!window.isVisible());
 }
