@@ -3,6 +3,7 @@
 
 #include "common/archive.h"
 #include "common/data_grid.h"
+#include "common/result_list.h"
 #include "common/search.h"
 #include "common/spreadsheet.h"
 #include "common/text.h"
@@ -230,6 +231,19 @@ int main(int argc, char** argv) {
     report(qPrintable(QStringLiteral("search, two filters (%1 lines)").arg(listed)), searchTwo, read,
            "target <= 2 x");
 
+    const std::vector<ListLine> allLines = searchArchive(customers::kArchiveName, customers::kLayout,
+                                                         SearchRule({}), &customers::customerSearchLine)
+                                               .lines;
+    ResultList list;
+    list.resize(800, 400);
+    list.show();
+    const double listFill = bestTime([&] {
+        list.setLines(allLines);
+        QCoreApplication::processEvents();
+    });
+    report(qPrintable(QStringLiteral("filling the result list (%1 lines)").arg(list.count())), listFill, read,
+           "target < 1000 ms");
+
     TfrmExpClienti window;
     const double fill = bestTime([&] {
         window.hide();
@@ -257,8 +271,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s %9.2f x plain write of the same bytes   target <= 2 x\n", "export file write",
                 exportWrite / rawWrite);
 
-    const bool met =
-        searchAll <= 2 * read && searchTwo <= 2 * read && fill < 1000 && exportWrite <= 2 * rawWrite;
+    const bool met = searchAll <= 2 * read && searchTwo <= 2 * read && listFill < 1000 && fill < 1000 &&
+                     exportWrite <= 2 * rawWrite;
     std::printf("\n%s\n", met ? "All targets met." : "Some targets missed.");
     return met ? 0 : 1;
 }
