@@ -271,6 +271,12 @@ void CustomerCardTest::inputBehaviours() {
     frmClienti->txtNote->setFocus();
     QTest::keyClick(frmClienti->txtNote, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), frmClienti->txtCliente);
+    // Through the province combos too.
+    frmClienti->txtComuneNasc->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtProvNasc);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtSesso);
 
     // Province: trimmed upper case while typing; a code outside the list is kept.
     frmClienti->txtProvNasc->setFocus();
