@@ -40,9 +40,14 @@ QString stemOf(const QString& name) {
     return name;
 }
 
+// The frame is a ring on top of the window, just outside the box: so no panel between the box and
+// the window can clip it or paint over it.
 void placeFrame(QFrame* frame, QWidget* box) {
-    frame->setGeometry(box->geometry().adjusted(-3, -3, 3, 3));
-    frame->stackUnder(box);
+    QWidget* window = box->window();
+    if (frame->parentWidget() != window)
+        frame->setParent(window);
+    frame->setGeometry(QRect(box->mapTo(window, QPoint(0, 0)), box->size()).adjusted(-3, -3, 3, 3));
+    frame->raise();
 }
 
 // Swallows every key but the editing keys and the accepted characters; Enter goes on to the chain.
@@ -105,13 +110,19 @@ void installExitNormalizing(QLineEdit* box, QString (*normalize)(const QString&)
 } // namespace
 
 QFrame* installHighlight(QWidget* box) {
-    auto* frame = new QFrame(box->parentWidget());
+    auto* frame = new QFrame(box->window());
     frame->setObjectName(QStringLiteral("eff") + stemOf(box->objectName()));
-    frame->setStyleSheet(
-        QStringLiteral("QFrame { background: #fff200; border: 2px solid qlineargradient("
-                       "x1:0, y1:0, x2:0, y2:1, stop:0 #ffd800, stop:1 #ffffff); border-radius: 3px; }"));
+    frame->setStyleSheet(QStringLiteral("QFrame { background: transparent; border: 3px solid qlineargradient("
+                                        "x1:0, y1:0, x2:0, y2:1, stop:0 #ffc800, stop:1 #ffe97a); "
+                                        "border-radius: 4px; }"));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->hide();
+    // A window that is resized moves its boxes without telling them.
+    new Behaviour(box->window(), [frame, box](QObject*, QEvent* event) {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && frame->isVisible())
+            placeFrame(frame, box);
+        return false;
+    });
     new Behaviour(box, [frame, box](QObject*, QEvent* event) {
         switch (event->type()) {
         case QEvent::FocusIn:
