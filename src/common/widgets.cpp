@@ -1,9 +1,10 @@
 #include "common/widgets.h"
 
-#include <QApplication>
+#include "common/command_pictures.h"
+
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 QToolButton* makeCommandPicture(QWidget* parent, const QString& name, const QIcon& icon,
@@ -53,28 +54,28 @@ QLabel* makeHintLine(QWidget* parent, const QString& designText) {
 }
 
 QIcon commandIcon(const QString& command) {
-    static const QHash<QString, QStyle::StandardPixmap> pictures = {
-        {QStringLiteral("nuovo"), QStyle::SP_FileIcon},
-        {QStringLiteral("salva"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("cartella"), QStyle::SP_DirOpenIcon},
-        {QStringLiteral("file"), QStyle::SP_FileLinkIcon},
-        {QStringLiteral("trova"), QStyle::SP_FileDialogContentsView},
-        {QStringLiteral("anteprima"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("stampa"), QStyle::SP_DriveFDIcon},
-        {QStringLiteral("pdf"), QStyle::SP_FileDialogInfoView},
-        {QStringLiteral("ricontatta"), QStyle::SP_MessageBoxInformation},
-        {QStringLiteral("esporta"), QStyle::SP_ArrowRight},
-        {QStringLiteral("guida"), QStyle::SP_DialogHelpButton},
-        {QStringLiteral("esci"), QStyle::SP_DialogCloseButton},
-        {QStringLiteral("primo"), QStyle::SP_MediaSkipBackward},
-        {QStringLiteral("indietro"), QStyle::SP_MediaSeekBackward},
-        {QStringLiteral("avanti"), QStyle::SP_MediaSeekForward},
-        {QStringLiteral("ultimo"), QStyle::SP_MediaSkipForward},
-        {QStringLiteral("controlla"), QStyle::SP_DialogApplyButton},
-        {QStringLiteral("email"), QStyle::SP_CommandLink},
-        {QStringLiteral("cancella"), QStyle::SP_DialogDiscardButton},
-        {QStringLiteral("info"), QStyle::SP_MessageBoxInformation},
-        {QStringLiteral("web"), QStyle::SP_DriveNetIcon},
+    static const QHash<QString, CommandPicture> pictures = {
+        {QStringLiteral("nuovo"), CommandPicture::Nuovo},
+        {QStringLiteral("salva"), CommandPicture::Salva},
+        {QStringLiteral("cartella"), CommandPicture::Cartella},
+        {QStringLiteral("file"), CommandPicture::File},
+        {QStringLiteral("trova"), CommandPicture::Trova},
+        {QStringLiteral("anteprima"), CommandPicture::Anteprima},
+        {QStringLiteral("stampa"), CommandPicture::Stampa},
+        {QStringLiteral("pdf"), CommandPicture::Pdf},
+        {QStringLiteral("ricontatta"), CommandPicture::Ricontatta},
+        {QStringLiteral("esporta"), CommandPicture::Esporta},
+        {QStringLiteral("guida"), CommandPicture::Guida},
+        {QStringLiteral("esci"), CommandPicture::Esci},
+        {QStringLiteral("primo"), CommandPicture::Primo},
+        {QStringLiteral("indietro"), CommandPicture::Indietro},
+        {QStringLiteral("avanti"), CommandPicture::Avanti},
+        {QStringLiteral("ultimo"), CommandPicture::Ultimo},
+        {QStringLiteral("controlla"), CommandPicture::Controlla},
+        {QStringLiteral("email"), CommandPicture::Email},
+        {QStringLiteral("cancella"), CommandPicture::Cancella},
+        {QStringLiteral("info"), CommandPicture::Info},
+        {QStringLiteral("web"), CommandPicture::Web},
     };
-    return QApplication::style()->standardIcon(pictures.value(command, QStyle::SP_FileIcon));
+    return commandPictureIcon(pictures.value(command, CommandPicture::Foglio));
 }
