@@ -27,5 +27,5 @@ QLabel* makeHiddenLabel(QWidget* parent, const QString& name);
 // The status strip at the bottom of a window.
 QLabel* makeHintLine(QWidget* parent, const QString& designText);
 
-// The icons of the program's commands, drawn from Qt's standard pictures.
+// The pictures of the program's commands, by name ("salva", "stampa" ...).
 QIcon commandIcon(const QString& command);
