@@ -1,4 +1,5 @@
 #include "shell/TfrmGuida.h"
+#include "common/command_pictures.h"
 
 #include "common/widgets.h"
 #include "platform/app_folder.h"
@@ -52,7 +53,7 @@ TfrmGuida::TfrmGuida(QWidget* parent) : Dialog(parent) {
     txtGuida->setFont(textFont);
 
     imgPDF = makeLabel(this, QStringLiteral("imgPDF"), QString());
-    imgPDF->setPixmap(artwork::pdfPicture(32));
+    imgPDF->setPixmap(commandPicture(CommandPicture::Pdf, 32));
     lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"));
     QFont linkFont(QStringLiteral("Tahoma"));
     linkFont.setPointSize(14);

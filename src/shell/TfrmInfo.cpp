@@ -1,4 +1,5 @@
 #include "shell/TfrmInfo.h"
+#include "common/command_pictures.h"
 
 #include "common/widgets.h"
 #include "shell/TMisc.h"
@@ -28,7 +29,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : Dialog(parent) {
     imgLogo->setPixmap(artwork::productBanner(380, 72));
     imgLogo->setAlignment(Qt::AlignCenter);
     imgInfo = makeLabel(this, QStringLiteral("imgInfo"), QString());
-    imgInfo->setPixmap(artwork::informationPicture(48));
+    imgInfo->setPixmap(commandPicture(CommandPicture::Info, 48));
     imgInfo->setAlignment(Qt::AlignTop);
 
     lblProdotto = makeLabel(this, QStringLiteral("lblProdotto"), QStringLiteral("Corvinaro"));
@@ -44,7 +45,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : Dialog(parent) {
     lblDescrizione->setWordWrap(true);
 
     imgEmail = makeLabel(this, QStringLiteral("imgEmail"), QString());
-    imgEmail->setPixmap(artwork::mailPicture(24));
+    imgEmail->setPixmap(commandPicture(CommandPicture::Email, 24));
     lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"), maker::kMailAddress);
     lnkWeb->addPicture(imgEmail);
 

@@ -1,4 +1,5 @@
 #include "shell/TfrmSplash.h"
+#include "common/command_pictures.h"
 
 #include "common/widgets.h"
 #include "shell/TMisc.h"
@@ -27,7 +28,7 @@ TfrmSplash::TfrmSplash(QWidget* parent) : Dialog(parent) {
     lblCopyright->setAlignment(Qt::AlignCenter);
 
     imgWeb = makeLabel(this, QStringLiteral("imgWeb"), QString());
-    imgWeb->setPixmap(artwork::globePicture(24));
+    imgWeb->setPixmap(commandPicture(CommandPicture::Web, 24));
     lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"), maker::kWebAddress);
     lnkWeb->addPicture(imgWeb);
 

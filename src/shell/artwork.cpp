@@ -1,5 +1,7 @@
 #include "shell/artwork.h"
 
+#include "common/command_pictures.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -268,79 +270,13 @@ QPixmap siteBanner(const QString& address, int width, int height) {
     p.setBrush(QColor(22, 60, 130, 200));
     p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), height / 2.0, height / 2.0);
     const int globe = height - 10;
-    p.drawPixmap(10, 5, globePicture(globe));
+    p.drawPixmap(10, 5, commandPicture(CommandPicture::Web, globe));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(height * 2 / 5);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRectF(globe + 20, 0, width - globe - 30, height), Qt::AlignCenter, address);
-    return canvas.result();
-}
-
-QPixmap mailPicture(int size) {
-    Canvas canvas(size);
-    canvas.useGrid();
-    QPainter& p = canvas.painter();
-    p.setPen(QPen(QColor(60, 60, 90), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(255, 250, 225));
-    p.drawRect(QRectF(8, 22, 84, 58));
-    p.drawPolyline(QPolygonF() << QPointF(8, 22) << QPointF(50, 56) << QPointF(92, 22));
-    return canvas.result();
-}
-
-QPixmap globePicture(int size) {
-    Canvas canvas(size);
-    canvas.useGrid();
-    QPainter& p = canvas.painter();
-    QRadialGradient gradient(QPointF(38, 34), 70);
-    gradient.setColorAt(0, QColor(150, 210, 255));
-    gradient.setColorAt(1, QColor(20, 90, 180));
-    p.setPen(QPen(QColor(15, 60, 130), 3));
-    p.setBrush(gradient);
-    p.drawEllipse(QRectF(6, 6, 88, 88));
-    p.setPen(QPen(QColor(255, 255, 255, 210), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(30, 6, 40, 88));
-    p.drawLine(QPointF(50, 6), QPointF(50, 94));
-    p.drawLine(QPointF(6, 50), QPointF(94, 50));
-    p.drawArc(QRectF(10, -20, 80, 50), 200 * 16, 140 * 16);
-    p.drawArc(QRectF(10, 70, 80, 50), 20 * 16, 140 * 16);
-    return canvas.result();
-}
-
-QPixmap pdfPicture(int size) {
-    Canvas canvas(size);
-    canvas.useGrid();
-    QPainter& p = canvas.painter();
-    QPainterPath page;
-    page.moveTo(18, 4);
-    page.lineTo(64, 4);
-    page.lineTo(84, 24);
-    page.lineTo(84, 96);
-    page.lineTo(18, 96);
-    page.closeSubpath();
-    p.setPen(QPen(QColor(120, 120, 120), 3));
-    p.setBrush(Qt::white);
-    p.drawPath(page);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 30, 30));
-    p.drawRect(QRectF(8, 50, 70, 30));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(24);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(8, 50, 70, 30), Qt::AlignCenter, QStringLiteral("PDF"));
-    return canvas.result();
-}
-
-QPixmap informationPicture(int size) {
-    Canvas canvas(size);
-    canvas.useGrid();
-    QPainter& p = canvas.painter();
-    roundBadge(p, QColor(40, 110, 200));
-    badgeLetter(p, QStringLiteral("i"), 58);
     return canvas.result();
 }
 

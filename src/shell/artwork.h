@@ -18,9 +18,4 @@ QPixmap productBanner(int width, int height);
 // The maker's banner: a globe and the web address.
 QPixmap siteBanner(const QString& address, int width, int height);
 
-QPixmap mailPicture(int size);
-QPixmap globePicture(int size);
-QPixmap pdfPicture(int size);
-QPixmap informationPicture(int size);
-
 } // namespace artwork
