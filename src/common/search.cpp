@@ -8,16 +8,6 @@
 #include <iterator>
 #include <optional>
 
-namespace {
-
-void lowerInPlace(QString& text) {
-    for (QChar& c : text)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + 32);
-}
-
-} // namespace
-
 SearchRule::SearchRule(const std::vector<SearchFilter>& filters) {
     for (const SearchFilter& filter : filters)
         if (!trimText(filter.text).isEmpty())
@@ -25,12 +15,9 @@ SearchRule::SearchRule(const std::vector<SearchFilter>& filters) {
 }
 
 bool SearchRule::matches(const RecordView& record) const {
-    for (const SearchFilter& filter : m_filters) {
-        QString value = record.text(filter.field);
-        lowerInPlace(value);
-        if (!trimmedView(value).contains(filter.text))
+    for (const SearchFilter& filter : m_filters)
+        if (!containsFolded(trimmedView(record.text(filter.field)), filter.text))
             return false;
-    }
     return true;
 }
 

@@ -255,13 +255,8 @@ TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
     page->addLayout(bottom);
 
     // Input behaviours.
-    const std::vector<QWidget*> chain = {
-        txtCliente,      txtDataNasc,   txtComuneNasc, txtProvNasc,  txtSesso,       txtRecapito,
-        txtIndirizzoRes, txtProvRes,    txtComuneRes,  txtCapRes,    txtEstremi,     txtTelCasa,
-        txtTelUff,       txtTelCel,     txtFax,        txtEmail,     txtCodFisc,     txtCarta,
-        txtScadeCarta,   txtPartitaIva, txtIban,       txtDocumento, txtOccupazione, txtCivile,
-        txtTitoli,       txtProdotti,   txtZona,       txtQuestioni, txtNote,
-    };
+    const auto controls = recordControls();
+    const std::vector<QWidget*> chain(controls.begin(), controls.end());
     for (QWidget* box : chain)
         installHighlight(box);
     installEnterChain(chain, ChainEnd::Wrap);
@@ -340,44 +335,30 @@ TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
 
 TfrmClienti::~TfrmClienti() = default;
 
-QString TfrmClienti::boxText(int field) const {
-    switch (field) {
-    case ProvNasc:
-        return txtProvNasc->currentText();
-    case ProvRes:
-        return txtProvRes->currentText();
-    default:
-        break;
-    }
-    const QLineEdit* const boxes[] = {
-        txtCliente,      txtDataNasc,   txtComuneNasc, nullptr,      txtSesso,       txtRecapito,
-        txtIndirizzoRes, nullptr,       txtComuneRes,  txtCapRes,    txtEstremi,     txtTelCasa,
+std::array<QWidget*, TfrmClienti::kTextFields> TfrmClienti::recordControls() const {
+    static_assert(kTextFields == Note + 1);
+    return {
+        txtCliente,      txtDataNasc,   txtComuneNasc, txtProvNasc,  txtSesso,       txtRecapito,
+        txtIndirizzoRes, txtProvRes,    txtComuneRes,  txtCapRes,    txtEstremi,     txtTelCasa,
         txtTelUff,       txtTelCel,     txtFax,        txtEmail,     txtCodFisc,     txtCarta,
         txtScadeCarta,   txtPartitaIva, txtIban,       txtDocumento, txtOccupazione, txtCivile,
         txtTitoli,       txtProdotti,   txtZona,       txtQuestioni, txtNote,
     };
-    return boxes[field]->text();
+}
+
+QString TfrmClienti::boxText(int field) const {
+    QWidget* control = recordControls()[std::size_t(field)];
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    return static_cast<QLineEdit*>(control)->text();
 }
 
 void TfrmClienti::setBoxText(int field, const QString& text) {
-    switch (field) {
-    case ProvNasc:
-        txtProvNasc->setEditText(text);
-        return;
-    case ProvRes:
-        txtProvRes->setEditText(text);
-        return;
-    default:
-        break;
-    }
-    QLineEdit* const boxes[] = {
-        txtCliente,      txtDataNasc,   txtComuneNasc, nullptr,      txtSesso,       txtRecapito,
-        txtIndirizzoRes, nullptr,       txtComuneRes,  txtCapRes,    txtEstremi,     txtTelCasa,
-        txtTelUff,       txtTelCel,     txtFax,        txtEmail,     txtCodFisc,     txtCarta,
-        txtScadeCarta,   txtPartitaIva, txtIban,       txtDocumento, txtOccupazione, txtCivile,
-        txtTitoli,       txtProdotti,   txtZona,       txtQuestioni, txtNote,
-    };
-    boxes[field]->setText(text);
+    QWidget* control = recordControls()[std::size_t(field)];
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setEditText(text);
+    else
+        static_cast<QLineEdit*>(control)->setText(text);
 }
 
 std::array<QLabel*, 6> TfrmClienti::attachmentLabels() const {

@@ -136,7 +136,9 @@ private:
     std::array<QLabel*, 6> attachmentLabels() const;
     // The customer sheet of the boxes as they stand, saved or not.
     platform::ReportDocument customerSheet() const;
-    // The 29 text controls in record order, with their field.
+    // The 29 boxes and combos in the order of the record's fields, Cliente to Note.
+    static constexpr std::size_t kTextFields = 29;
+    std::array<QWidget*, kTextFields> recordControls() const;
     QString boxText(int field) const;
     void setBoxText(int field, const QString& text);
 
