@@ -2,14 +2,13 @@
 
 #include "common/archive.h"
 #include "common/widgets.h"
+#include "common/window_placement.h"
 #include "customers/customer_record.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmGuida.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -143,8 +142,7 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : Dialog(parent) {
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmExpClienti::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmExpClienti::cmdEsciClick);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 TfrmExpClienti::~TfrmExpClienti() = default;

@@ -6,7 +6,7 @@
 #include "platform/messages.h"
 #include "shell/TfrmPassword.h"
 #include "shell/password_store.h"
-#include "shell/window_placement.h"
+#include "common/window_placement.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "shell/TMisc.h"
 #include "shell/artwork.h"
 #include "shell/link_label.h"
-#include "shell/window_placement.h"
+#include "common/window_placement.h"
 
 #include <QBoxLayout>
 #include <QLabel>

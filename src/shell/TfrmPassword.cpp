@@ -10,7 +10,7 @@
 #include "shell/artwork.h"
 #include "shell/password_store.h"
 #include "shell/program_end.h"
-#include "shell/window_placement.h"
+#include "common/window_placement.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "shell/artwork.h"
 #include "shell/link_label.h"
 #include "shell/maker.h"
-#include "shell/window_placement.h"
+#include "common/window_placement.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -2,15 +2,14 @@
 
 #include "common/input_behaviours.h"
 #include "common/widgets.h"
+#include "common/window_placement.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 void setFixedCentredFrame(QDialog* dialog, const QString& caption, int minimumWidth) {
@@ -22,11 +21,7 @@ void setFixedCentredFrame(QDialog* dialog, const QString& caption, int minimumWi
     QSize size = dialog->sizeHint();
     size.setWidth(std::max(size.width(), minimumWidth));
     dialog->setFixedSize(size);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size);
-        frame.moveCenter(screen->availableGeometry().center());
-        dialog->move(frame.topLeft());
-    }
+    centreOnScreen(dialog);
 }
 
 CheckDialogControls buildCheckDialog(QDialog* dialog, const QString& caption, const QString& prompt,

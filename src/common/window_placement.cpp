@@ -1,4 +1,4 @@
-#include "shell/window_placement.h"
+#include "common/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
