@@ -1,12 +1,22 @@
-# One static library per source folder: every .cpp of the folder belongs to it.
+# One static library per source folder: every .cpp of the folder belongs to it. A folder with no
+# sources yet (an area still to come) is an interface library, so that what links it still builds.
 function(corvinaro_library name folder)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
+    if(sources)
+        file(GLOB all_sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
+        add_library(${name} STATIC ${all_sources})
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+        target_link_libraries(${name} PUBLIC ${ARGN})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+    endif()
 endfunction()
 
-# One test program per tests/<area>/test_*.cpp, run headless by ctest.
+# One test program per tests/<folder>/test_*.cpp, run headless by ctest. Each links only the library
+# of its own folder (and what lies under it), so an include that points up or sideways fails to build.
 function(corvinaro_tests folder)
     file(GLOB tests CONFIGURE_DEPENDS ${folder}/test_*.cpp)
     foreach(test_source ${tests})
@@ -14,7 +24,7 @@ function(corvinaro_tests folder)
         get_filename_component(area ${folder} NAME)
         set(target ${area}_${test_name})
         add_executable(${target} ${test_source})
-        target_link_libraries(${target} PRIVATE corvinaro_testsupport ${ARGN})
+        target_link_libraries(${target} PRIVATE ${ARGN})
         add_test(NAME ${area}.${test_name} COMMAND ${target})
         set_tests_properties(${area}.${test_name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/spreadsheet.h"
+#include "core/spreadsheet.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>

@@ -1,7 +1,7 @@
 #include "common/input_behaviours.h"
 
-#include "common/numbers.h"
-#include "common/text.h"
+#include "core/numbers.h"
+#include "core/text.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "common/list_report.h"
 
-#include "common/dates.h"
+#include "core/dates.h"
 
 #include <algorithm>
 #include <cmath>

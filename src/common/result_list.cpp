@@ -1,6 +1,6 @@
 #include "common/result_list.h"
 
-#include "common/text.h"
+#include "core/text.h"
 #include "platform/messages.h"
 
 #include <QFont>

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/search.h"
+#include "core/search.h"
 
 #include <QAbstractListModel>
 #include <QListView>

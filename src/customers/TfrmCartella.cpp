@@ -1,8 +1,8 @@
 #include "customers/TfrmCartella.h"
 
-#include "common/text.h"
 #include "common/widgets.h"
-#include "platform/app_folder.h"
+#include "core/app_folder.h"
+#include "core/text.h"
 #include "shell/TMisc.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@
 TfrmCartella* frmCartella = nullptr;
 
 QString customers::customerFolderPath(const QString& recordNumber) {
-    return platform::executableFolder() + QStringLiteral("Cliente_") + trimText(recordNumber);
+    return core::executableFolder() + QStringLiteral("Cliente_") + trimText(recordNumber);
 }
 
 TfrmCartella::TfrmCartella(QWidget* parent) : Dialog(parent) {

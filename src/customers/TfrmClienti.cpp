@@ -1,8 +1,9 @@
 #include "customers/TfrmClienti.h"
 
-#include "common/archive.h"
-#include "common/text.h"
 #include "common/widgets.h"
+#include "core/app_folder.h"
+#include "core/archive.h"
+#include "core/text.h"
 #include "customers/TfrmCartella.h"
 #include "customers/TfrmExpClienti.h"
 #include "customers/TfrmRicontatta.h"
@@ -11,14 +12,13 @@
 #include "customers/customer_help.h"
 #include "customers/customer_record.h"
 #include "customers/customer_sheet.h"
-#include "platform/app_folder.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmAllegaCartella.h"
+#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/check_dialogs.h"
-#include "shell/startup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -533,7 +533,7 @@ void TfrmClienti::cmdStampaClick() {
 }
 
 void TfrmClienti::cmdPDFClick() {
-    const QString path = platform::executableFolder() + kCustomerSheetPdfName;
+    const QString path = core::executableFolder() + kCustomerSheetPdfName;
     if (!platform::writeReportPdf(customerSheet(), path)) {
         platform::showError(kSheetFailureText);
         return;
@@ -566,9 +566,25 @@ void TfrmClienti::cmdEsportaClick() {
 void TfrmClienti::cmdGuidaClick() {
     showHelp(this, kCustomerHelpTitle, customerHelpParagraphs());
 }
-void TfrmClienti::btnVenditaClick() {}
-void TfrmClienti::btnRiepVenditeClick() {}
-void TfrmClienti::btnAppuntamentoClick() {}
+TagTable<std::function<void()>>& TfrmClienti::launches() {
+    static TagTable<std::function<void()>> table;
+    return table;
+}
+
+void TfrmClienti::launch(const QString& caption) {
+    if (const auto* open = launches().find(caption))
+        (*open)();
+}
+
+void TfrmClienti::btnVenditaClick() {
+    launch(QStringLiteral("Nuova vendita"));
+}
+void TfrmClienti::btnRiepVenditeClick() {
+    launch(QStringLiteral("Riepilogo vendite"));
+}
+void TfrmClienti::btnAppuntamentoClick() {
+    launch(QStringLiteral("Nuovo appuntamento"));
+}
 void TfrmClienti::btnCodFiscClick() {
     openTaxCodeCheck(this, txtCodFisc->text());
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "common/forms.h"
 #include "common/input_behaviours.h"
-#include "common/record.h"
+#include "core/record.h"
+#include "core/tag_table.h"
 #include "customers/customer_card.h"
 #include "platform/report.h"
 
@@ -29,6 +30,10 @@ public:
 
     // The record the card would save now: every box trimmed and cut to its field.
     Record cardRecord() const;
+
+    // What the launch buttons open, by caption ("Nuova vendita", "Riepilogo vendite", "Nuovo
+    // appuntamento"), registered by the sales and schedule areas; an unregistered launch does nothing.
+    static TagTable<std::function<void()>>& launches();
 
     // Boxes and combos, in the order of the record's fields.
     QLineEdit* txtCliente;
@@ -132,6 +137,7 @@ protected:
 
 private:
     void ResetCustomerCard();
+    void launch(const QString& caption);
     void browse(customers::BrowseCommand command);
     std::array<QLabel*, 6> attachmentLabels() const;
     // The customer sheet of the boxes as they stand, saved or not.

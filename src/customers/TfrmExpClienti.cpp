@@ -1,8 +1,8 @@
 #include "customers/TfrmExpClienti.h"
 
-#include "common/archive.h"
 #include "common/widgets.h"
 #include "common/window_placement.h"
+#include "core/archive.h"
 #include "customers/customer_record.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmGuida.h"

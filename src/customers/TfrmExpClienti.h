@@ -2,7 +2,7 @@
 #include "common/data_grid.h"
 #include "common/forms.h"
 #include "common/input_behaviours.h"
-#include "common/spreadsheet.h"
+#include "common/spreadsheet_export.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,13 +1,13 @@
 #include "customers/TfrmTrovaClienti.h"
 
-#include "common/archive.h"
 #include "common/input_behaviours.h"
 #include "common/list_report.h"
 #include "common/result_list.h"
 #include "common/result_page.h"
-#include "common/search.h"
-#include "common/text.h"
 #include "common/widgets.h"
+#include "core/archive.h"
+#include "core/search.h"
+#include "core/text.h"
 #include "customers/TfrmClienti.h"
 #include "customers/customer_lines.h"
 #include "customers/customer_record.h"
@@ -38,16 +38,8 @@ constexpr Field kFilterFields[] = {Cliente,     ComuneRes, PartitaIva, CodFisc, 
 
 } // namespace
 
-const std::map<QString, TfrmTrovaClienti::PickBranch>& TfrmTrovaClienti::pickBranches() {
-    // The windows of the schedule ("scadenzario"), the sale card ("registro") and the profit
-    // statement ("riepilogo") add their branches here.
-    static const std::map<QString, PickBranch> branches = {
-        {QStringLiteral("clienti"),
-         [](const RecordView& record, int recordNumber) {
-             if (frmClienti)
-                 frmClienti->loadCard(record, recordNumber);
-         }},
-    };
+TagTable<TfrmTrovaClienti::PickBranch>& TfrmTrovaClienti::pickBranches() {
+    static TagTable<PickBranch> branches;
     return branches;
 }
 
@@ -217,9 +209,9 @@ void TfrmTrovaClienti::btnStampaClick() {
 
 void TfrmTrovaClienti::lstRecordsDblClick() {
     const std::optional<QString> chosen = lstRecords->selectedText();
-    const auto branch = pickBranches().find(trimText(lblMemory->text()));
-    if (chosen && branch != pickBranches().end())
+    const PickBranch* branch = pickBranches().find(lblMemory->text());
+    if (chosen && branch)
         returnPickedRecord(kArchiveName, kLayout, lstRecords->listedRecords(), &customerSearchLine, *chosen,
-                           branch->second);
+                           *branch);
     close();
 }

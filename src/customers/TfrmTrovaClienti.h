@@ -1,6 +1,7 @@
 #pragma once
 #include "common/forms.h"
-#include "common/record.h"
+#include "core/record.h"
+#include "core/tag_table.h"
 
 #include <QString>
 #include <functional>
@@ -22,7 +23,9 @@ public:
 
     // What a double click writes for each caller tag; a tag not here writes nothing.
     using PickBranch = std::function<void(const RecordView& record, int recordNumber)>;
-    static const std::map<QString, PickBranch>& pickBranches();
+    // Registered by the areas whose windows take a customer: "clienti" (the customer card),
+    // "scadenzario", "registro", "riepilogo".
+    static TagTable<PickBranch>& pickBranches();
 
     // Filter page.
     QWidget* panAvvio;

@@ -1,6 +1,6 @@
 #include "customers/customer_card.h"
 
-#include "common/text.h"
+#include "core/text.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "customers/customer_lines.h"
 
-#include "common/list_line.h"
+#include "core/list_line.h"
 #include "customers/customer_record.h"
 
 namespace customers {

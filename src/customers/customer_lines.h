@@ -1,5 +1,5 @@
 #pragma once
-#include "common/record.h"
+#include "core/record.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/record.h"
+#include "core/record.h"
 
 // The customer archive "Clienti.pro": one record of 36 fields per customer.
 

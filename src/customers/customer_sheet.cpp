@@ -1,7 +1,7 @@
 #include "customers/customer_sheet.h"
 
-#include "common/dates.h"
-#include "common/text.h"
+#include "core/dates.h"
+#include "core/text.h"
 
 #include <QLinearGradient>
 #include <QPainter>

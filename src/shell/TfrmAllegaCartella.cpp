@@ -1,10 +1,9 @@
 #include "shell/TfrmAllegaCartella.h"
 
-#include "common/cp1252.h"
 #include "common/input_behaviours.h"
-#include "common/text.h"
 #include "common/widgets.h"
-#include "customers/TfrmClienti.h"
+#include "core/cp1252.h"
+#include "core/text.h"
 #include "platform/file_dialog.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
@@ -28,17 +27,6 @@ namespace {
 // The hidden labels of a card, in the order the dialog writes them.
 const char* const kCardLabelNames[6] = {"lblFile01", "lblDesc01", "lblFile02",
                                         "lblDesc02", "lblFile03", "lblDesc03"};
-
-// The cards that take attachments, by the tag they give the dialog.
-struct AttachmentTarget {
-    const char* tag;
-    QWidget* (*card)();
-};
-const AttachmentTarget kTargets[] = {
-    {"clienti", []() -> QWidget* { return frmClienti; }},
-    {"magazzino", []() -> QWidget* { return nullptr; }},
-    {"istruttori", []() -> QWidget* { return nullptr; }},
-};
 
 // The record fields File01 .. File03 hold 250 characters.
 constexpr int kPathCapacity = 250;
@@ -187,19 +175,21 @@ void TfrmAllegaCartella::imgCancella03Click() {
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-    const QString tag = trimText(lblMemory->text());
-    for (const AttachmentTarget& target : kTargets) {
-        if (tag != QLatin1String(target.tag))
-            continue;
-        if (QWidget* card = target.card()) {
-            const QLineEdit* values[6] = {txtFile01, txtDesc01, txtFile02, txtDesc02, txtFile03, txtDesc03};
-            for (int i = 0; i < 6; ++i)
-                if (auto* label = card->findChild<QLabel*>(QLatin1String(kCardLabelNames[i])))
-                    label->setText(trimText(values[i]->text()));
-        }
-        close();
+    const auto* target = attachmentTargets().find(lblMemory->text());
+    if (!target)
         return;
+    if (QWidget* card = (*target)()) {
+        const QLineEdit* values[6] = {txtFile01, txtDesc01, txtFile02, txtDesc02, txtFile03, txtDesc03};
+        for (int i = 0; i < 6; ++i)
+            if (auto* label = card->findChild<QLabel*>(QLatin1String(kCardLabelNames[i])))
+                label->setText(trimText(values[i]->text()));
     }
+    close();
+}
+
+TagTable<std::function<QWidget*()>>& attachmentTargets() {
+    static TagTable<std::function<QWidget*()>> targets;
+    return targets;
 }
 
 void TfrmAllegaCartella::btnAnnullaClick() {

@@ -1,5 +1,8 @@
 #pragma once
+#include "core/tag_table.h"
+
 #include "common/forms.h"
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -56,6 +59,11 @@ extern TfrmAllegaCartella* frmAllegaCartella;
 // Shows the attachments dialog for a card: the card's six hidden labels (lblFile01 .. lblDesc03, found
 // by name) fill the dialog, the tag goes into lblMemory; "Applica e chiudi" writes them back.
 void openAttachments(QWidget* card, const QString& tag);
+
+// The cards that take attachments, by the tag they give the dialog ("clienti", "magazzino",
+// "istruttori"); each area registers its card. A known tag whose card does not exist yet writes
+// nothing and closes; an unknown tag writes nothing and keeps the dialog open.
+TagTable<std::function<QWidget*()>>& attachmentTargets();
 
 // Whether the file dialog's choice can be attached: a path the card can store whole.
 bool isAttachablePath(const QString& path);

@@ -1,6 +1,5 @@
 #include "shell/TfrmAvvio.h"
 
-#include "customers/TfrmClienti.h"
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmGuida.h"
@@ -181,22 +180,47 @@ void TfrmAvvio::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), gradient);
 }
 
-// Each tile opens its area through the area's global window and hides the start window; a tile
-// whose area is not part of the program yet does nothing.
-void TfrmAvvio::imgClientiClick() {
-    frmClienti->show();
-    hide();
+TagTable<std::function<void()>>& startTiles() {
+    static TagTable<std::function<void()>> tiles;
+    return tiles;
 }
 
-void TfrmAvvio::imgAgentiClick() {}
+void showStartWindow() {
+    if (frmAvvio)
+        frmAvvio->show();
+}
 
-void TfrmAvvio::imgMagazzinoClick() {}
+// Each tile opens its area through the area's global window and hides the start window.
+void TfrmAvvio::openTile(const QString& tile) {
+    if (const auto* open = startTiles().find(tile)) {
+        (*open)();
+        hide();
+    }
+}
 
-void TfrmAvvio::imgScadenzarioClick() {}
+void TfrmAvvio::imgClientiClick() {
+    openTile(QStringLiteral("Clienti"));
+}
 
-void TfrmAvvio::imgRegistroClick() {}
+void TfrmAvvio::imgAgentiClick() {
+    openTile(QStringLiteral("Agenti"));
+}
 
-void TfrmAvvio::imgStatisticheClick() {}
+void TfrmAvvio::imgMagazzinoClick() {
+    openTile(QStringLiteral("Magazzino"));
+}
+
+void TfrmAvvio::imgScadenzarioClick() {
+    openTile(QStringLiteral("Scadenzario"));
+}
+
+void TfrmAvvio::imgRegistroClick() {
+    openTile(QStringLiteral("Registro"));
+}
+
+void TfrmAvvio::imgStatisticheClick() {
+    openTile(QStringLiteral("Statistiche"));
+}
 
 void TfrmAvvio::imgInfoClick() {
     auto about = std::make_unique<TfrmInfo>(this);

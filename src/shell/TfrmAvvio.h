@@ -1,5 +1,8 @@
 #pragma once
 #include "common/forms.h"
+#include "core/tag_table.h"
+
+#include <functional>
 
 class QLabel;
 class QToolButton;
@@ -47,7 +50,16 @@ public slots:
 
 protected:
     void FormClose() override;
+    void openTile(const QString& tile);
     void paintEvent(QPaintEvent* event) override;
 };
 
 extern TfrmAvvio* frmAvvio;
+
+// What each tile opens, by the tile's name ("Clienti", "Agenti", "Magazzino", "Scadenzario",
+// "Registro", "Statistiche"); each area registers its main window. The start window hides itself
+// after a registered tile has opened its area; a tile nobody registered does nothing.
+TagTable<std::function<void()>>& startTiles();
+
+// Shows the start window again; an area calls it when its main window closes.
+void showStartWindow();

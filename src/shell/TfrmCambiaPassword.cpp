@@ -1,12 +1,12 @@
 #include "shell/TfrmCambiaPassword.h"
 
 #include "common/input_behaviours.h"
-#include "common/text.h"
 #include "common/widgets.h"
+#include "common/window_placement.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "shell/TfrmPassword.h"
 #include "shell/password_store.h"
-#include "common/window_placement.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -2,12 +2,12 @@
 #include "common/command_pictures.h"
 
 #include "common/widgets.h"
-#include "platform/app_folder.h"
+#include "common/window_placement.h"
+#include "core/app_folder.h"
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/artwork.h"
 #include "shell/link_label.h"
-#include "common/window_placement.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -98,8 +98,7 @@ void TfrmGuida::paintEvent(QPaintEvent*) {
 
 void TfrmGuida::lnkWebClick() {
     lnkWeb->setColour(LinkLabel::kDarkBlue);
-    TMisc::Open(QLatin1Char('"') + platform::executableFolder() + QStringLiteral("Guida.pdf") +
-                QLatin1Char('"'));
+    TMisc::Open(QLatin1Char('"') + core::executableFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
 }
 
 void TfrmGuida::btnChiudiClick() {

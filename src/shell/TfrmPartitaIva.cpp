@@ -1,9 +1,9 @@
 #include "shell/TfrmPartitaIva.h"
 
 #include "common/input_behaviours.h"
-#include "common/text.h"
+#include "core/checks.h"
+#include "core/text.h"
 #include "platform/messages.h"
-#include "shell/checks.h"
 #include "shell/fixed_dialog.h"
 
 #include <QLineEdit>

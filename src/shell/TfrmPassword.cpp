@@ -1,8 +1,9 @@
 #include "shell/TfrmPassword.h"
 
 #include "common/input_behaviours.h"
-#include "common/text.h"
 #include "common/widgets.h"
+#include "common/window_placement.h"
+#include "core/text.h"
 #include "install_settings.h"
 #include "platform/messages.h"
 #include "shell/TfrmAvvio.h"
@@ -10,7 +11,6 @@
 #include "shell/artwork.h"
 #include "shell/password_store.h"
 #include "shell/program_end.h"
-#include "common/window_placement.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

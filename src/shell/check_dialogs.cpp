@@ -1,6 +1,6 @@
 #include "shell/check_dialogs.h"
 
-#include "common/text.h"
+#include "core/text.h"
 #include "platform/modal.h"
 #include "shell/TfrmCarta.h"
 #include "shell/TfrmCodFisc.h"

@@ -1,8 +1,8 @@
 #include "shell/installation.h"
 
-#include "common/text.h"
+#include "core/app_folder.h"
+#include "core/text.h"
 #include "install_settings.h"
-#include "platform/app_folder.h"
 #include "shell/general_help.h"
 #include "shell/guide_document.h"
 #include "shell/password_store.h"
@@ -18,5 +18,5 @@ bool installFirstAccessStore() {
 
 bool installUserGuide() {
     return platform::writeReportPdf(buildGuideDocument(generalHelpTitle(), generalHelpParagraphs()),
-                                    platform::executableFolder() + QStringLiteral("Guida.pdf"));
+                                    core::executableFolder() + QStringLiteral("Guida.pdf"));
 }

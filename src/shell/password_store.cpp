@@ -1,7 +1,7 @@
 #include "shell/password_store.h"
 
-#include "common/text.h"
-#include "platform/app_folder.h"
+#include "core/app_folder.h"
+#include "core/text.h"
 #include "platform/ini_file.h"
 
 namespace password_store {
@@ -25,7 +25,7 @@ int hexValue(QChar c) {
 } // namespace
 
 QString storePath() {
-    return platform::executableFolder() + kFileName;
+    return core::executableFolder() + kFileName;
 }
 
 QString ScramblePassword(const QString& password) {

@@ -1,5 +1,5 @@
 // Writes the files that ship next to the executable into the folder given as argument.
-#include "platform/app_folder.h"
+#include "core/app_folder.h"
 #include "shell/installation.h"
 #include "shell/password_store.h"
 
@@ -12,14 +12,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: corvinaro_install FOLDER\n");
         return 2;
     }
-    platform::setExecutableFolder(QString::fromLocal8Bit(argv[1]));
+    core::setExecutableFolder(QString::fromLocal8Bit(argv[1]));
 
     if (!installFirstAccessStore()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(password_store::storePath()));
         return 1;
     }
     if (!installUserGuide()) {
-        std::fprintf(stderr, "cannot write %sGuida.pdf\n", qPrintable(platform::executableFolder()));
+        std::fprintf(stderr, "cannot write %sGuida.pdf\n", qPrintable(core::executableFolder()));
         return 1;
     }
     return 0;

@@ -1,9 +1,9 @@
-#include "common/archive.h"
-#include "common/cp1252.h"
-#include "common/list_line.h"
 #include "common/result_list.h"
-#include "common/search.h"
-#include "common/text.h"
+#include "core/archive.h"
+#include "core/cp1252.h"
+#include "core/list_line.h"
+#include "core/search.h"
+#include "core/text.h"
 #include "support/harness.h"
 
 #include <QDir>

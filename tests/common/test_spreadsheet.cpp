@@ -1,5 +1,5 @@
 #include "common/data_grid.h"
-#include "common/spreadsheet.h"
+#include "common/spreadsheet_export.h"
 #include "support/harness.h"
 
 #include <QDir>

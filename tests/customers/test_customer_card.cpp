@@ -1,8 +1,9 @@
-#include "common/archive.h"
+#include "core/archive.h"
 #include "customers/TfrmCartella.h"
 #include "customers/TfrmClienti.h"
 #include "customers/customer_record.h"
 #include "harness.h"
+#include "shell/TfrmAllegaCartella.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,9 +73,12 @@ private:
 void CustomerCardTest::init() {
     frmClienti = new TfrmClienti();
     frmClienti->setObjectName(QStringLiteral("frmClienti"));
+    // As the program registers it at start-up.
+    attachmentTargets().add(QStringLiteral("clienti"), []() -> QWidget* { return frmClienti; });
 }
 
 void CustomerCardTest::cleanup() {
+    attachmentTargets().clear();
     delete frmClienti;
     frmClienti = nullptr;
 }

@@ -1,5 +1,5 @@
-#include "common/archive.h"
 #include "common/result_list.h"
+#include "core/archive.h"
 #include "customers/TfrmClienti.h"
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
@@ -94,9 +94,14 @@ private slots:
 void CustomerSearchTest::init() {
     frmClienti = new TfrmClienti();
     frmClienti->setObjectName(QStringLiteral("frmClienti"));
+    // As the program registers it at start-up.
+    TfrmTrovaClienti::pickBranches().add(QStringLiteral("clienti"), [](const RecordView& record, int number) {
+        frmClienti->loadCard(record, number);
+    });
 }
 
 void CustomerSearchTest::cleanup() {
+    TfrmTrovaClienti::pickBranches().clear();
     delete frmClienti;
     frmClienti = nullptr;
 }

@@ -1,4 +1,4 @@
-#include "common/archive.h"
+#include "core/archive.h"
 #include "customers/TfrmExpClienti.h"
 #include "customers/customer_record.h"
 #include "support/harness.h"

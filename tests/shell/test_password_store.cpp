@@ -1,4 +1,4 @@
-#include "common/text.h"
+#include "core/text.h"
 #include "file_size_limit.h"
 #include "install_settings.h"
 #include "platform/ini_file.h"

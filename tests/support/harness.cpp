@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "platform/app_folder.h"
+#include "core/app_folder.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
 
@@ -8,7 +8,7 @@
 #include <QTest>
 
 Harness::Harness() {
-    platform::setExecutableFolder(m_dir.path());
+    core::setExecutableFolder(m_dir.path());
     platform::setMessageSink(this);
     platform::setReportSink(this);
     platform::setDesktopOpener([this](const QUrl& url) { opened.append(url); });
@@ -37,12 +37,16 @@ Harness::~Harness() {
     platform::setDesktopOpener({});
     platform::setReportSink(nullptr);
     platform::setMessageSink(nullptr);
-    platform::setExecutableFolder(QString());
+    core::setExecutableFolder(QString());
 }
 
-QString Harness::folder() const { return platform::executableFolder(); }
+QString Harness::folder() const {
+    return core::executableFolder();
+}
 
-QString Harness::pathOf(const QString& fileName) const { return folder() + fileName; }
+QString Harness::pathOf(const QString& fileName) const {
+    return folder() + fileName;
+}
 
 QByteArray Harness::fileBytes(const QString& fileName) const {
     QFile file(pathOf(fileName));
@@ -64,14 +68,16 @@ void Harness::clearMessages() {
 
 RecordedMessage Harness::onlyMessage() const {
     if (messages.size() != 1) {
-        QTest::qFail(qPrintable(QStringLiteral("expected one message, got %1").arg(messages.size())), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("expected one message, got %1").arg(messages.size())),
+                     __FILE__, __LINE__);
         return {platform::MessageKind::Plain, QString()};
     }
     return messages.front();
 }
 
-void Harness::show(platform::MessageKind kind, const QString& text) { messages.append({kind, text}); }
+void Harness::show(platform::MessageKind kind, const QString& text) {
+    messages.append({kind, text});
+}
 
 bool Harness::ask(const QString& text) {
     questions.append(text);
@@ -87,7 +93,9 @@ bool Harness::print(const platform::ReportDocument& document) {
     return printSucceeds;
 }
 
-void Harness::preview(const platform::ReportDocument& document) { previewed.append(document); }
+void Harness::preview(const platform::ReportDocument& document) {
+    previewed.append(document);
+}
 
 void showForTest(QWidget* window) {
     window->show();

@@ -1,0 +1,207 @@
+#include "core/numbers.h"
+
+#include "core/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A finite value as sign, decimal digits without leading zeros and the power of ten of the last digit:
+// value = (negative ? -1 : 1) * digits * 10^exponent.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+// From a scientific text "d.ddde+XX" as std::to_chars writes it.
+Decimal decimalFromScientific(const char* begin, const char* end) {
+    Decimal d;
+    const char* p = begin;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    int pointPos = -1;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.')
+            pointPos = int(d.digits.size());
+        else
+            d.digits.push_back(*p);
+    }
+    int exp10 = 0;
+    if (p < end && *p == 'e')
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp10);
+    const int fractionDigits = pointPos < 0 ? 0 : int(d.digits.size()) - pointPos;
+    d.exponent = exp10 - fractionDigits;
+    while (d.digits.size() > 1 && d.digits.back() == '0') {
+        d.digits.pop_back();
+        ++d.exponent;
+    }
+    if (d.digits == "0") {
+        d.negative = false;
+        d.exponent = 0;
+    }
+    return d;
+}
+
+// Shortest text that reads back as the same double.
+Decimal shortestDecimal(double x) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
+    return decimalFromScientific(buffer, result.ptr);
+}
+
+Decimal decimalWithPrecision(double x, int significant) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, significant - 1);
+    return decimalFromScientific(buffer, result.ptr);
+}
+
+QString fixedText(const Decimal& d) {
+    std::string s;
+    if (d.exponent >= 0) {
+        s = d.digits + std::string(d.exponent, '0');
+    } else {
+        const int fraction = -d.exponent;
+        std::string digits = d.digits;
+        if (int(digits.size()) <= fraction)
+            digits = std::string(fraction - digits.size() + 1, '0') + digits;
+        s = digits.substr(0, digits.size() - fraction) + ',' + digits.substr(digits.size() - fraction);
+    }
+    if (d.negative && d.digits != "0")
+        s.insert(s.begin(), '-');
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+double toDouble(const Decimal& d) {
+    std::string s = (d.negative ? "-" : "") + d.digits + "e" + std::to_string(d.exponent);
+    double value = 0;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
+}
+
+void incrementDigits(std::string& digits) {
+    int i = int(digits.size()) - 1;
+    while (i >= 0 && digits[i] == '9') {
+        digits[i] = '0';
+        --i;
+    }
+    if (i < 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[i];
+}
+
+} // namespace
+
+std::optional<double> parseNumber(const QString& text) {
+    const QString t = trimText(text);
+    std::string s;
+    qsizetype i = 0;
+    if (i < t.size() && t.at(i) == QLatin1Char('-')) {
+        s.push_back('-');
+        ++i;
+    }
+    bool comma = false;
+    bool anyDigit = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            s.push_back(char(c.unicode()));
+            anyDigit = true;
+        } else if (c == QLatin1Char(',') && !comma) {
+            s.push_back('.');
+            comma = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    double value = 0;
+    const char* begin = s.data();
+    if (*begin == '-')
+        ++begin;
+    const auto result = std::from_chars(begin, s.data() + s.size(), value);
+    if (result.ec != std::errc() || result.ptr != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return s.front() == '-' ? -value : value;
+}
+
+QString formatNumber(double value) {
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    return fixedText(decimalWithPrecision(value, 15));
+}
+
+double RoundDecimals(double x, int n) {
+    if (!std::isfinite(x))
+        return x;
+    if (n < 0)
+        n = 0;
+    Decimal d = shortestDecimal(x);
+    // Scaled by 10^n the value is an integer already: nothing to round.
+    if (d.exponent + n >= 0)
+        return x;
+    const int fraction = -(d.exponent + n);
+    std::string digits = d.digits;
+    if (int(digits.size()) < fraction)
+        digits = std::string(fraction - digits.size(), '0') + digits;
+    std::string whole = digits.substr(0, digits.size() - fraction);
+    const std::string rest = digits.substr(digits.size() - fraction);
+    if (whole.empty())
+        whole = "0";
+    // floor(y + 0.5): a positive y goes up from one half on; a negative y only beyond one half.
+    const bool aboveHalf =
+        rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+    const bool atLeastHalf = rest[0] >= '5';
+    if (d.negative ? aboveHalf : atLeastHalf)
+        incrementDigits(whole);
+    Decimal result;
+    result.negative = d.negative;
+    result.digits = whole;
+    result.exponent = -n;
+    const double rounded = toDouble(result);
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+QString PadAmountText(const QString& text) {
+    QString t = text;
+    if (!t.contains(QLatin1Char(',')))
+        t += QStringLiteral(",00");
+    if (trimText(t) == QStringLiteral(","))
+        return QStringLiteral("0,00");
+    if (t.startsWith(QLatin1Char(',')))
+        t = QLatin1Char('0') + trimText(t);
+    if (t.endsWith(QLatin1Char(',')))
+        t = trimText(t) + QStringLiteral("00");
+    if (t.size() >= 2 && t.at(t.size() - 2) == QLatin1Char(',') && t.back().isDigit())
+        t = trimText(t) + QLatin1Char('0');
+    return t;
+}
+
+QString NormalizeAmount(const QString& text) {
+    if (trimText(text).isEmpty())
+        return QStringLiteral("0,00");
+    const auto value = parseNumber(text);
+    if (!value)
+        return QStringLiteral("0,00");
+    return PadAmountText(formatNumber(RoundDecimals(*value, 4)));
+}
+
+QString NormalizeWholeNumber(const QString& text) {
+    if (trimText(text).isEmpty())
+        return QStringLiteral("0");
+    const auto value = parseNumber(text);
+    if (!value)
+        return QStringLiteral("0");
+    const QString result = formatNumber(RoundDecimals(*value, 0));
+    if (result == QStringLiteral(",") || result.startsWith(QLatin1Char(',')) ||
+        result.endsWith(QLatin1Char(',')))
+        return QStringLiteral("0");
+    return result;
+}
