@@ -18,6 +18,3 @@ void registerStaffEntries();
 void registerSalesEntries();
 void registerStatsEntries();
 void registerScheduleEntries();
-
-// Forgets every registration (tests create and destroy the windows more than once).
-void clearRegisteredEntries();

@@ -26,10 +26,3 @@ void registerCustomerEntries() {
                                                  frmClienti->loadCard(record, recordNumber);
                                          });
 }
-
-void clearRegisteredEntries() {
-    startTiles().clear();
-    attachmentTargets().clear();
-    TfrmTrovaClienti::pickBranches().clear();
-    TfrmClienti::launches().clear();
-}

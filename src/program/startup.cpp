@@ -1,5 +1,6 @@
 #include "program/startup.h"
 
+#include "core/tag_table.h"
 #include "program/areas.h"
 #include "program/window_creation.h"
 #include "shell/TfrmAllegaCartella.h"
@@ -68,7 +69,7 @@ void createWindows() {
 }
 
 void destroyWindows() {
-    clearRegisteredEntries();
+    TagTableBase::clearAll();
     auto& windows = createdWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         (*it)();

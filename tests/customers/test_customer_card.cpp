@@ -78,7 +78,7 @@ void CustomerCardTest::init() {
 }
 
 void CustomerCardTest::cleanup() {
-    attachmentTargets().clear();
+    TagTableBase::clearAll();
     delete frmClienti;
     frmClienti = nullptr;
 }

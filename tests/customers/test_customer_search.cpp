@@ -101,7 +101,7 @@ void CustomerSearchTest::init() {
 }
 
 void CustomerSearchTest::cleanup() {
-    TfrmTrovaClienti::pickBranches().clear();
+    TagTableBase::clearAll();
     delete frmClienti;
     frmClienti = nullptr;
 }

@@ -31,7 +31,7 @@ struct CustomerCard {
             label(i)->setText(values[i]);
     }
     ~CustomerCard() {
-        clearRegisteredEntries();
+        TagTableBase::clearAll();
         delete frmClienti;
         frmClienti = nullptr;
     }
