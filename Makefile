@@ -2,9 +2,12 @@
 BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize
 JOBS           ?= $(shell nproc)
+# Where `make run` keeps the program and the user's data: outside the build, so that no make target
+# and no fresh build folder deletes them.
+PROGRAM_DIR    ?= Corvinaro
 CMAKE_FLAGS    ?=
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run install test test-sanitize bench clean
 
 all: build
 
@@ -20,7 +23,14 @@ run: build
 	  echo "Corvinaro needs a graphical display (no DISPLAY or WAYLAND_DISPLAY is set)." >&2; \
 	  exit 1; \
 	fi
-	@$(BUILD_DIR)/bin/corvinaro
+	@bash scripts/install-program.sh $(BUILD_DIR)/bin $(PROGRAM_DIR)
+	@$(PROGRAM_DIR)/corvinaro
+
+# A portable program folder for another computer: make install DIR=/path/to/folder
+install: build
+	@if [ -z "$(DIR)" ]; then echo "Name the folder: make install DIR=/path/to/folder" >&2; exit 2; fi
+	@bash scripts/install-program.sh $(BUILD_DIR)/bin "$(DIR)"
+	@echo "Corvinaro installed in $(DIR)"
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

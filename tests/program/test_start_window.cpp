@@ -14,6 +14,7 @@
 #include "shell/program_end.h"
 #include "support/harness.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -105,7 +106,13 @@ void StartWindowTest::startWindowIsMaximisedWithItsControls() {
                 frmClienti->close();
                 QVERIFY(!frmClienti->isVisible());
             }
-            // Areas not built yet answer nothing: the start window stays.
+            // Any other area replaces the start window too, and closing it brings the start window
+            // back; areas not built yet answer nothing and the start window stays.
+            if (!frmAvvio->isVisible()) {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window != frmAvvio && window->isVisible())
+                        window->close();
+            }
             QVERIFY(frmAvvio->isVisible());
         }
     }

@@ -1,0 +1,203 @@
+#include "sales/sale_rules.h"
+
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "sales/year_files.h"
+#include "shell/TMisc.h"
+
+#include <vector>
+
+namespace sales {
+namespace {
+
+const QString kNoDate =
+    QStringLiteral("\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida.");
+
+enum class Test { Empty, ShorterThanTwo, YearShorterThanFour };
+
+struct Check {
+    Field field;
+    Test test;
+    const char* text; // UTF-8
+};
+
+bool fails(const Check& check, const SaleTexts& sale) {
+    switch (check.test) {
+    case Test::Empty:
+        return trimText(sale[check.field]).isEmpty();
+    case Test::ShorterThanTwo:
+        return trimText(sale[check.field]).size() < 2;
+    case Test::YearShorterThanFour:
+        // Four digits exactly: a shorter, longer or non-digit year builds no file name.
+        return !isFourDigitYear(sale[check.field]);
+    }
+    return false;
+}
+
+std::optional<Refusal> firstFailing(const std::vector<Check>& checks, const SaleTexts& sale) {
+    for (const Check& check : checks)
+        if (fails(check, sale))
+            return Refusal{QString::fromUtf8(check.text), platform::MessageKind::Warning, check.field};
+    return std::nullopt;
+}
+
+const std::vector<Check>& cardChecks() {
+    static const std::vector<Check> checks = {
+        {GiornoRit, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare il giorno della data di vendita."},
+        {GiornoRit, Test::ShorterThanTwo,
+         "Attenzione: per salvare la scheda è necessario indicare il giorno della data di vendita usando due "
+         "cifre."},
+        {MeseRit, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare il mese della data di vendita."},
+        {OreRit, Test::Empty, "Attenzione: per salvare la scheda è necessario indicare l'ora della vendita."},
+        {MinutiRit, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora della vendita."},
+        {OreRit, Test::ShorterThanTwo,
+         "Attenzione: per salvare la scheda è necessario indicare l'ora della vendita usando due cifre."},
+        {MinutiRit, Test::ShorterThanTwo,
+         "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora della vendita usando due "
+         "cifre."},
+        {Codice, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare il codice dell'articolo venduto."},
+        {Tipologia, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare la tipologia dell'articolo venduto."},
+        {Cliente, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare cognome e nome del cliente."},
+        {CodFisc, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del cliente."},
+    };
+    return checks;
+}
+
+const std::vector<Check>& quickChecks() {
+    static const std::vector<Check> checks = {
+        {AnnoRit, Test::YearShorterThanFour,
+         "Attenzione: per salvare la scheda è necessario indicare l'anno solare utilizzando quattro cifre."},
+        {GiornoRit, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare il giorno della vendita."},
+        {GiornoRit, Test::ShorterThanTwo,
+         "Attenzione: per salvare la scheda è necessario indicare il giorno della vendita usando due cifre."},
+        {MeseRit, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare il mese della vendita."},
+        {OreRit, Test::Empty, "Attenzione: per salvare la scheda è necessario indicare l'ora della vendita."},
+        {MinutiRit, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare i minuti primi dell'ora della vendita."},
+        {OreRit, Test::ShorterThanTwo,
+         "Attenzione: per salvare la scheda è necessario indicare l'ora della vendita usando due cifre."},
+        {MinutiRit, Test::ShorterThanTwo,
+         "Attenzione: per salvare la scheda è necessario indicare i minuti prima dell'ora della vendita "
+         "usando "
+         "due cifre."},
+        {Codice, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare il codice dell'articolo venduto."},
+        {Tipologia, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare la tipologia dell'articolo venduto."},
+        {Cliente, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare cognome e nome del cliente."},
+        {CodFisc, Test::Empty,
+         "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del cliente."},
+    };
+    return checks;
+}
+
+const std::vector<Check>& mailChecks() {
+    static const std::vector<Check> checks = {
+        {GiornoRit, Test::Empty,
+         "Attenzione: per inviare l'e-mail è necessario indicare il giorno della data di vendita."},
+        {MeseRit, Test::Empty,
+         "Attenzione: per inviare l'e-mail è necessario indicare il mese della data di vendita."},
+        {OreRit, Test::Empty, "Attenzione: per inviare l'e-mail è necessario indicare l'ora della vendita."},
+        {MinutiRit, Test::Empty,
+         "Attenzione: per inviare l'e-mail è necessario indicare i minuti primi dell'ora della vendita."},
+        {Codice, Test::Empty,
+         "Attenzione: per inviare l'e-mail è necessario indicare il codice dell'articolo venduto."},
+        {Descrizione, Test::Empty,
+         "Attenzione: per inviare l'e-mail è necessario indicare la descrizione dell'articolo venduto."},
+        {Importo, Test::Empty,
+         "Attenzione: per inviare l'e-mail è necessario indicare il prezzo dell'articolo venduto."},
+        {Cliente, Test::Empty,
+         "Attenzione: per inviare l'e-mail è necessario indicare cognome e nome del cliente."},
+        {Email, Test::Empty,
+         "Attenzione: per inviare l'e-mail è necessario indicare l'indirizzo e-mail del cliente."},
+    };
+    return checks;
+}
+
+// The month and the date, after the ordered checks.
+SaveCheck checkDate(const SaleTexts& sale) {
+    const std::optional<QString> month = monthNumber(sale[MeseRit]);
+    if (!month)
+        return {Refusal{QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + kNoDate,
+                        platform::MessageKind::Warning, MeseRit},
+                QString()};
+    const QString date =
+        trimText(sale[GiornoRit]) + QLatin1Char('/') + *month + QLatin1Char('/') + trimText(sale[AnnoRit]);
+    if (!IsValidDate(date))
+        return {
+            Refusal{QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.") + kNoDate,
+                    platform::MessageKind::Plain, GiornoRit},
+            date};
+    return {std::nullopt, date};
+}
+
+SaveCheck checkSave(const std::vector<Check>& checks, const SaleTexts& sale) {
+    if (std::optional<Refusal> refusal = firstFailing(checks, sale))
+        return {std::move(refusal), QString()};
+    return checkDate(sale);
+}
+
+} // namespace
+
+SaveCheck checkCardSave(const SaleTexts& sale) {
+    return checkSave(cardChecks(), sale);
+}
+
+SaveCheck checkQuickSave(const SaleTexts& sale) {
+    return checkSave(quickChecks(), sale);
+}
+
+std::optional<Refusal> checkConfirmationMail(const SaleTexts& sale) {
+    return firstFailing(mailChecks(), sale);
+}
+
+QString confirmationMailBody(const SaleTexts& sale) {
+    return QStringLiteral("Gentile Sig. ") + trimText(sale[Cliente]) +
+           QStringLiteral(", con la presente le confermiamo la corretta registrazione del suo acquisto "
+                          "effettuato in data ") +
+           sale[GiornoRit] + QLatin1Char(' ') + sale[MeseRit] + QLatin1Char(' ') + sale[AnnoRit] +
+           QStringLiteral(" alle ore ") + sale[OreRit] + QLatin1Char(':') + sale[MinutiRit] +
+           QStringLiteral(" relativo all'articolo con codice n. ") + trimText(sale[Codice]) +
+           QStringLiteral(" al prezzo convenuto di euro ") + trimText(sale[Importo]) +
+           QStringLiteral(" con le seguenti caratteristiche: ") + trimText(sale[Descrizione]) +
+           QStringLiteral(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
+}
+
+QString confirmationMailLink(const SaleTexts& sale) {
+    return TMisc::mailLink(trimText(sale[Email]), QStringLiteral("Conferma acquisto"),
+                           confirmationMailBody(sale));
+}
+
+QString storedAmount(const QString& amount) {
+    const QString text = trimText(amount);
+    if (!parseNumber(text))
+        return QStringLiteral("0,00");
+    return text;
+}
+
+double amountValue(QStringView amount) {
+    return parseNumber(amount.toString()).value_or(0.0);
+}
+
+Record saleRecord(const SaleTexts& sale, const QString& builtDate) {
+    Record record(kLayout);
+    for (int f = 0; f < FieldCount; ++f)
+        record.setText(f, trimText(sale[f]));
+    record.setText(DataRit, trimText(builtDate));
+    record.setText(OraRit, buildSaleTime(sale[OreRit], sale[MinutiRit]));
+    record.setText(Importo, storedAmount(sale[Importo]));
+    return record;
+}
+
+} // namespace sales
