@@ -27,6 +27,7 @@ private slots:
     void missingStoreOrKeyReadsEmpty();
     void unreadableOrCorruptStoreIsAnError();
     void writeReplacesValueKeepingOtherLines();
+    void storeSavedWithByteOrderMarkStillReads();
     void failedWriteLeavesOldStoreWhole();
     void installationWritesFirstPasswordOnlyOnce();
 };
@@ -128,6 +129,19 @@ void PasswordStoreTest::writeReplacesValueKeepingOtherLines() {
                                 ScramblePassword(QStringLiteral("NUOVA")).toLatin1() +
                                 "\r\n\r\n[Altro]\r\nValore=99\r\n";
     QCOMPARE(harness.fileBytes(kFileName), expected);
+    QCOMPARE(readStoredPassword(), std::optional<QString>(QStringLiteral("NUOVA")));
+}
+
+void PasswordStoreTest::storeSavedWithByteOrderMarkStillReads() {
+    // A store re-saved by an editor as UTF-8: the mark stands right before its first section.
+    Harness harness;
+    const QByteArray scrambled = ScramblePassword(QStringLiteral("SEGRETA")).toLatin1();
+    harness.writeFile(kFileName, "\xEF\xBB\xBF[Accesso]\r\nValore=" + scrambled + "\r\n");
+    QCOMPARE(readStoredPassword(), std::optional<QString>(QStringLiteral("SEGRETA")));
+    // A change replaces the value in that section, keeping the mark, and adds no second section.
+    QVERIFY(writeStoredPassword(QStringLiteral("NUOVA")));
+    QCOMPARE(harness.fileBytes(kFileName), "\xEF\xBB\xBF[Accesso]\r\nValore=" +
+                                               ScramblePassword(QStringLiteral("NUOVA")).toLatin1() + "\r\n");
     QCOMPARE(readStoredPassword(), std::optional<QString>(QStringLiteral("NUOVA")));
 }
 
