@@ -45,11 +45,14 @@ QString renewalLine(const RecordView& record) {
         .line();
 }
 
+bool isDueForRenewal(const RecordView& record, const QDate& today) {
+    return isDueForRenewal(record.trimmed(Scadenza), record.trimmed(Preavviso), today).value_or(false);
+}
+
 ListScan dueForRenewal(const QDate& today) {
-    const auto isDue = [today](const RecordView& record) {
-        return isDueForRenewal(record.trimmed(Scadenza), record.trimmed(Preavviso), today).value_or(false);
-    };
-    return scanArchive(kArchiveName, kLayout, isDue, &renewalLine);
+    return scanArchive(
+        kArchiveName, kLayout, [today](const RecordView& record) { return isDueForRenewal(record, today); },
+        &renewalLine);
 }
 
 } // namespace staff
