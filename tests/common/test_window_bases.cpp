@@ -352,8 +352,15 @@ void WindowBasesTest::exportSelectionNumbersItsRows() {
     // A year where no record passes: no rows at all.
     GridModel grid(exportGridColumns(kColumns), 10);
     writeRecords(g_yearFile, {makeRecord("01/03/2026", "Rossi", "1", kFlagNo)});
-    QCOMPARE(fillGridFromArchive(grid, g_yearFile, kLayout, kColumns, keep), 1);
+    bool complete = false;
+    QCOMPARE(fillGridFromArchive(grid, g_yearFile, kLayout, kColumns, keep, &complete), 1);
     QCOMPARE(grid.rows(), 0);
+    QVERIFY(complete);
+    writeRecords(g_yearFile, {makeRecord("01/03/2026", "Rossi", "1", kFlagYes),
+                              makeRecord("04/03/2026", "Neri", "4", QStringLiteral("??"))});
+    QCOMPARE(fillGridFromArchive(grid, g_yearFile, kLayout, kColumns, keep, &complete), 2);
+    QVERIFY(!complete);
+    QCOMPARE(grid.rows(), 1);
     // Rows given by the window itself are numbered the same way.
     fillGridFromRows(grid, {{"a", "b", "c"}, {"d"}});
     QCOMPARE(grid.rows(), 2);
