@@ -64,6 +64,8 @@ struct SearchSetup {
     const TagTable<PickBranch>* branches = nullptr;
     // Filter buttons as "Cerca" then "Chiudi" (customer search) or "Chiudi" then "Cerca".
     bool searchButtonFirst = false;
+    // How many of the last filters take a whole row each, across both columns.
+    int fullWidthLast = 0;
 };
 
 // One filter box: the window's member, its objectName, its caption and the field it looks in.
@@ -114,8 +116,8 @@ public slots:
     void lstRecordsDblClick();
 
 protected:
-    // Builds the boxes of the table in its order (also the Enter chain, which wraps), five to a
-    // column, sets the window's members, and gives each its highlight frame.
+    // Builds the boxes of the table in its order (also the Enter chain, which wraps), in two columns
+    // filled one after the other, sets the window's members, and gives each its highlight frame.
     template <typename Window>
     void addFilters(Window* window, std::span<const SearchFilterRow<std::type_identity_t<Window>>> rows) {
         for (const SearchFilterRow<Window>& row : rows)

@@ -73,7 +73,8 @@ public:
                                 .countText = QStringLiteral("Il presente elenco contiene %1 schede."),
                                 .designCountText = QStringLiteral("Il presente elenco contiene 0 schede."),
                                 .printTitle = QStringLiteral("Riepilogo prove"),
-                                .branches = &pickBranches()}) {
+                                .branches = &pickBranches(),
+                                .fullWidthLast = 1}) {
         addFilters(this, kFilters);
     }
     QLineEdit* txtData;
@@ -190,6 +191,8 @@ void WindowBasesTest::searchOverAYearFileByPath() {
     TfrmTrovaProva window;
     QCOMPARE(window.lblTrovate->text(), QStringLiteral("Il presente elenco contiene 0 schede."));
     showForTest(&window);
+    // The last filter takes a whole row.
+    QVERIFY(window.txtImporto->width() > window.txtData->width());
     QTest::keyClicks(window.txtData, QStringLiteral("03/2026"));
     QTest::keyClicks(window.txtCliente, QStringLiteral("ROSSI"));
     QTest::mouseClick(window.btnCerca, Qt::LeftButton);
