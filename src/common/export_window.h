@@ -36,6 +36,8 @@ class QVBoxLayout;
 //                               .layout = &kLayout, .keep = {},            // a test selects rows
 //                               .open = &TMisc::Open, .help = &showHelp}) {}
 //
+// tests/support/window_tables.h checks a grid's headers, widths and editable set.
+//
 // Grid column 0 is "N." (60, read-only), the running number of the row; the table's columns follow
 // and are the exported ones. On every showing the grid is filled from the archive (fillGrid; a
 // window that fills on a later choice leaves `archive` empty and calls fillGridFromArchive or

@@ -33,7 +33,7 @@ class ResultList;
 //       {&TfrmTrovaMagazzino::txtCodice, "txtCodice", "Codice articolo:", Codice}, ...};
 //   TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent)
 //       : SearchWindow(parent, {.caption = " Trova articoli in magazzino",
-//                               .archive = [] { return kArchiveName; }, // or frmRegistro->lblFile
+//                               .archive = [] { return kArchiveName; }, // or the trimmed lblFile
 //                               .layout = &kLayout, .line = &articleLine,
 //                               .countText = "Il presente elenco contiene %1 schede.",
 //                               .designCountText = "Il presente elenco contiene 0 schede.",
@@ -41,6 +41,9 @@ class ResultList;
 //                               .branches = &pickBranches()}) {
 //       addFilters(this, kFilters);
 //   }
+//
+// Set the fields in the order of SearchSetup (designated initializers). tests/support/
+// window_tables.h checks a window's filter table against the one its test writes out.
 //
 // The archive is asked for at each search and each double click, so a year file named by another
 // window's lblFile (a full path) is read as it stands then. A failed search shows the archive error
