@@ -7,6 +7,7 @@
 #include "support/harness.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -30,6 +31,7 @@ private slots:
     void storeSavedWithByteOrderMarkStillReads();
     void failedWriteLeavesOldStoreWhole();
     void installationWritesFirstPasswordOnlyOnce();
+    void userGuideThatDoesNotFitIsAFailure();
 };
 
 void PasswordStoreTest::scrambleRoundTrip_data() {
@@ -170,5 +172,16 @@ void PasswordStoreTest::installationWritesFirstPasswordOnlyOnce() {
     QCOMPARE(harness.fileBytes(kFileName), changed);
 }
 
-QTEST_GUILESS_MAIN(PasswordStoreTest)
+void PasswordStoreTest::userGuideThatDoesNotFitIsAFailure() {
+    Harness harness;
+    QVERIFY(installUserGuide());
+    const qint64 whole = QFileInfo(harness.pathOf(QStringLiteral("Guida.pdf"))).size();
+    {
+        const FileSizeLimit limit(whole - 1);
+        QVERIFY(!installUserGuide());
+    }
+    QVERIFY(QFileInfo(harness.pathOf(QStringLiteral("Guida.pdf"))).size() < whole);
+}
+
+QTEST_MAIN(PasswordStoreTest)
 #include "test_password_store.moc"
