@@ -283,6 +283,15 @@ void installPickOnly(QComboBox* combo, QWidget* next, bool allowErase) {
     });
 }
 
+void emptyUnlistedOnExit(QComboBox* combo) {
+    new Behaviour(combo, [combo](QObject*, QEvent* event) {
+        if (event->type() == QEvent::FocusOut &&
+            combo->findText(trimText(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            combo->setEditText(QString());
+        return false;
+    });
+}
+
 void HintLine::add(QWidget* control, const QString& hint) {
     control->setMouseTracking(true);
     QLabel* panInfo = m_panInfo;

@@ -72,9 +72,10 @@ bool containsFolded(QStringView text, QStringView lowerNeedle) {
 
 namespace {
 
-// The first 32 characters of a line, folded, as numbers that order as the line does; a shorter line
-// is padded with zeros. Most comparisons end here, without reaching the text.
-constexpr int kKeyWords = 8;
+// The first 64 characters of a line, folded, as numbers that order as the line does; a shorter line
+// is padded with zeros. Most comparisons end here, without reaching the text, also in lists whose
+// lines begin with a wide padded column shared by many lines (the schedule's reason).
+constexpr int kKeyWords = 16;
 struct SortItem {
     std::uint64_t key[kKeyWords];
     std::uint32_t index;
