@@ -51,7 +51,7 @@ void placeFrame(QFrame* frame, QWidget* box) {
 }
 
 // Swallows every key but the editing keys and the accepted characters; Enter goes on to the chain.
-void installKeyFilter(QLineEdit* box, const QString& acceptedExtra) {
+void installKeyFilter(QWidget* box, const QString& acceptedExtra) {
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->setAcceptDrops(false);
     new Behaviour(box, [acceptedExtra](QObject*, QEvent* event) {
@@ -201,6 +201,15 @@ void FilterDigitKeys(QLineEdit* box) {
 
 void FilterAmountKeys(QLineEdit* box) {
     installKeyFilter(box, QStringLiteral(","));
+}
+
+void FilterDigitKeys(QComboBox* box) {
+    // An editable combo gets the keys itself and passes them on to its line edit.
+    installKeyFilter(box, QString());
+    if (QLineEdit* edit = box->lineEdit()) {
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setAcceptDrops(false);
+    }
 }
 
 void limitTyping(QLineEdit* box, int length) {

@@ -26,6 +26,8 @@ void installEnterChain(const std::vector<QWidget*>& chain, ChainEnd end);
 // key is swallowed (Tab, Home and End included). Amount boxes also accept ",".
 void FilterDigitKeys(QLineEdit* box);
 void FilterAmountKeys(QLineEdit* box);
+// The same for the text of an editable combo (a day picked or typed).
+void FilterDigitKeys(QComboBox* box);
 
 // The user may type or paste at most `length` characters: a paste that would go beyond is cut to
 // fit. Text set by code is not cut.

@@ -1,6 +1,7 @@
 #include "core/search.h"
 
 #include "core/archive.h"
+#include "core/cp1252.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -9,16 +10,46 @@
 #include <optional>
 
 SearchRule::SearchRule(const std::vector<SearchFilter>& filters) {
-    for (const SearchFilter& filter : filters)
-        if (!trimText(filter.text).isEmpty())
-            m_filters.push_back({filter.field, lowerAZ(filter.text)});
+    for (const SearchFilter& filter : filters) {
+        if (trimText(filter.text).isEmpty())
+            continue;
+        m_filters.push_back({filter.field, lowerAZ(filter.text)});
+        // Windows-1252 decodes every byte to a character of its own, so a filter that fits the code
+        // page occurs in the decoded field exactly when its bytes occur in the stored ones. One that
+        // does not fit occurs nowhere: it keeps no bytes, and an empty needle never matches.
+        const QString& lower = m_filters.back().text;
+        m_storedNeedles.push_back(fitsCp1252(lower) ? toCp1252(lower) : QByteArray());
+    }
 }
 
 bool SearchRule::matches(const RecordView& record) const {
-    for (const SearchFilter& filter : m_filters)
-        if (!containsFolded(trimmedView(record.text(filter.field)), filter.text))
+    for (std::size_t i = 0; i < m_filters.size(); ++i)
+        if (!containsFoldedBytes(trimmedBytes(record.storedBytes(m_filters[i].field)), m_storedNeedles[i]))
             return false;
     return true;
+}
+
+QByteArrayView trimmedBytes(QByteArrayView bytes) {
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= 32)
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= 32)
+        bytes.chop(1);
+    return bytes;
+}
+
+bool containsFoldedBytes(QByteArrayView bytes, QByteArrayView lowerNeedle) {
+    if (lowerNeedle.isEmpty())
+        return false;
+    const qsizetype last = bytes.size() - lowerNeedle.size();
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    for (qsizetype i = 0; i <= last; ++i) {
+        qsizetype j = 0;
+        while (j < lowerNeedle.size() && fold(bytes[i + j]) == lowerNeedle[j])
+            ++j;
+        if (j == lowerNeedle.size())
+            return true;
+    }
+    return false;
 }
 
 bool containsFolded(QStringView text, QStringView lowerNeedle) {

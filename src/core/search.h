@@ -38,10 +38,16 @@ public:
 
 private:
     std::vector<SearchFilter> m_filters; // filled ones only, lower-cased
+    // The same, as Windows-1252 bytes: records are matched without decoding their fields.
+    std::vector<QByteArray> m_storedNeedles;
 };
 
 // true when `lowerNeedle` (already lower-cased A to Z) occurs in the text lower-cased A to Z.
 bool containsFolded(QStringView text, QStringView lowerNeedle);
+// The same over Windows-1252 bytes.
+bool containsFoldedBytes(QByteArrayView bytes, QByteArrayView lowerNeedle);
+// The bytes without those of code 32 or lower at either end, as trimming does to the text.
+QByteArrayView trimmedBytes(QByteArrayView bytes);
 
 // Puts lines in the order of result lists; equal lines keep their order.
 void sortListLines(std::vector<ListLine>& lines);
