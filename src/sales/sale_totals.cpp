@@ -1,0 +1,38 @@
+#include "sales/sale_totals.h"
+
+#include "core/archive.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "sales/sale_lines.h"
+#include "sales/sale_record.h"
+#include "sales/sale_rules.h"
+#include "sales/year_files.h"
+
+namespace sales {
+
+QString totalText(double sum) {
+    return NormalizeAmount(formatNumber(sum));
+}
+
+CustomerTotal customerSalesTotal(const QString& yearFile, const QString& taxCode) {
+    CustomerTotal result;
+    const QString wanted = trimText(taxCode);
+    double sum = 0;
+    try {
+        Archive archive(yearArchiveName(yearFile), kLayout);
+        archive.forEach([&](const RecordView& sale, int number) {
+            if (sale.trimmed(CodFisc) != wanted)
+                return;
+            result.lines.push_back({customerTotalLine(sale), number});
+            sum += amountValue(sale.trimmed(Importo));
+        });
+        archive.close();
+    } catch (const ArchiveError&) {
+        result.failed = true;
+    }
+    sortListLines(result.lines);
+    result.total = totalText(sum);
+    return result;
+}
+
+} // namespace sales
