@@ -7,7 +7,7 @@ packages=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libvulkan-dev
-  gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-good lame
   xdg-utils fonts-liberation fonts-dejavu-core poppler-utils
 )
 

@@ -1,12 +1,11 @@
 #pragma once
+#include "common/card_binding.h"
+#include "common/commands.h"
 #include "common/forms.h"
-#include "common/input_behaviours.h"
 #include "core/record.h"
 #include "core/tag_table.h"
-#include "customers/customer_card.h"
 #include "platform/report.h"
 
-#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -18,7 +17,7 @@ class QToolButton;
 
 // The customer card: the main window of the customer area. It shows one record of "Clienti.pro" at a
 // time, browses the archive, clears itself for a new customer and saves.
-class TfrmClienti : public Form {
+class TfrmClienti : public Form, public CardAttachments {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
@@ -35,7 +34,7 @@ public:
     // appuntamento"), registered by the sales and schedule areas; an unregistered launch does nothing.
     static TagTable<std::function<void()>>& launches();
 
-    // Boxes and combos, in the order of the record's fields.
+    // Boxes and combos, in the order of the record's fields (the binding builds them).
     QLineEdit* txtCliente;
     QLineEdit* txtDataNasc;
     QLineEdit* txtComuneNasc;
@@ -66,14 +65,6 @@ public:
     QLineEdit* txtQuestioni;
     QLineEdit* txtNote;
     QCheckBox* chkRicontatta;
-
-    // Attachments, written by loading, by the reset and by the attachments dialog.
-    QLabel* lblFile01;
-    QLabel* lblFile02;
-    QLabel* lblFile03;
-    QLabel* lblDesc01;
-    QLabel* lblDesc02;
-    QLabel* lblDesc03;
 
     // The record number shown; empty for a card not yet in the archive.
     QLabel* lblPosizione;
@@ -138,17 +129,12 @@ protected:
 private:
     void ResetCustomerCard();
     void launch(const QString& caption);
-    void browse(customers::BrowseCommand command);
-    std::array<QLabel*, 6> attachmentLabels() const;
     // The customer sheet of the boxes as they stand, saved or not.
     platform::ReportDocument customerSheet() const;
-    // The 29 boxes and combos in the order of the record's fields, Cliente to Note.
-    static constexpr std::size_t kTextFields = 29;
-    std::array<QWidget*, kTextFields> recordControls() const;
-    QString boxText(int field) const;
-    void setBoxText(int field, const QString& text);
 
-    std::unique_ptr<HintLine> m_hints;
+    std::unique_ptr<CardBinding> m_binding;
+    std::unique_ptr<CardFile> m_file;
+    std::unique_ptr<CommandSet> m_commands;
 };
 
 extern TfrmClienti* frmClienti;

@@ -5,6 +5,7 @@
 #include "core/search.h"
 #include "core/text.h"
 #include "support/harness.h"
+#include "support/records.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -18,18 +19,11 @@ constexpr RecordLayout kLayout{kFields};
 const QString kFile = QStringLiteral("Prova.pro");
 
 Record makeRecord(const QString& nome, const QString& citta, const QString& note = QString()) {
-    Record record(kLayout);
-    record.setText(Nome, nome);
-    record.setText(Citta, citta);
-    record.setText(Note, note);
-    return record;
+    return test_records::recordWith(kLayout, {{Nome, nome}, {Citta, citta}, {Note, note}});
 }
 
-void writeArchive(const Harness& harness, const std::vector<Record>& records) {
-    QByteArray bytes;
-    for (const Record& record : records)
-        bytes += record.bytes();
-    harness.writeFile(kFile, bytes);
+void writeArchive(const Harness&, const std::vector<Record>& records) {
+    test_records::writeArchiveFile(kFile, records);
 }
 
 QString nameLine(const RecordView& record) {

@@ -1,60 +1,12 @@
 #include "common/data_grid.h"
 #include "common/spreadsheet_export.h"
 #include "support/harness.h"
+#include "support/spreadsheet_files.h"
 
 #include <QDir>
 #include <QTest>
 
 namespace {
-
-// The file as the format describes it, piece by piece; `rows` hold the cells already encoded.
-QByteArray expectedSheet(const QByteArray& sheet, const QList<QPair<int, QByteArray>>& header,
-                         const QList<QList<QByteArray>>& rows) {
-    QByteArray out =
-        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">";
-    out += "<head>";
-    out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">";
-    out += "<!--[if gte mso 9]><xml>";
-    out += "<x:ExcelWorkbook>";
-    out += "<x:ExcelWorksheets>";
-    out += "<x:ExcelWorksheet>";
-    out += "<x:Name>" + sheet + "</x:Name>";
-    out += "<x:WorksheetOptions>";
-    out += "<x:Selected/>";
-    out += "<x:Panes>";
-    out += "<x:Pane>";
-    out += "<x:Number>1</x:Number>";
-    out += "<x:ActiveRow>3</x:ActiveRow>";
-    out += "</x:Pane>";
-    out += "</x:Panes>";
-    out += "<x:ProtectContents>False</x:ProtectContents>";
-    out += "<x:ProtectObjects>False</x:ProtectObjects>";
-    out += "<x:ProtectScenarios>False</x:ProtectScenarios>";
-    out += "</x:WorksheetOptions>";
-    out += "</x:ExcelWorksheet>";
-    out += "</x:ExcelWorksheets>";
-    out += "</x:ExcelWorkbook>";
-    out += "</xml><![endif]-->";
-    out += "</head>";
-    out += "<body>";
-    out += "<table x:str>";
-    out += "<tr>";
-    for (const auto& [width, title] : header)
-        out += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" +
-               title + "</td>";
-    out += "</tr>";
-    for (const QList<QByteArray>& row : rows) {
-        out += "<tr>";
-        for (const QByteArray& cell : row)
-            out += "<td style=\"text-align: left;\">" + cell + "</td>";
-        out += "</tr>";
-    }
-    out += "</table>";
-    out += "</body>";
-    out += "</html>";
-    return out;
-}
 
 const std::vector<SheetColumn> kColumns = {{QStringLiteral("Città"), 250}, {QStringLiteral("Note <1>"), 300}};
 
@@ -83,13 +35,13 @@ void SpreadsheetTest::fileIsThePiecesByteForByte() {
         {QString(), QStringLiteral("x > y, \u20ac 5, \u4e2d")},
     };
     const QByteArray expected =
-        expectedSheet("Riepilogo &amp; Co.", {{250, "Citt\xe0"}, {300, "Note &lt;1&gt;"}},
-                      {{"Forl\xec", "a &lt; b &amp; c"}, {"", "x &gt; y, \x80 5, ?"}});
+        test_sheets::expectedSpreadsheet("Riepilogo &amp; Co.", {{250, "Citt\xe0"}, {300, "Note &lt;1&gt;"}},
+                                         {{"Forl\xec", "a &lt; b &amp; c"}, {"", "x &gt; y, \x80 5, ?"}});
     QCOMPARE(buildSpreadsheet(QStringLiteral("Riepilogo & Co."), kColumns, rowsOf(cells)), expected);
 
     // No rows: the header row alone.
     QCOMPARE(buildSpreadsheet(QStringLiteral("S"), kColumns, SheetRows{}),
-             expectedSheet("S", {{250, "Citt\xe0"}, {300, "Note &lt;1&gt;"}}, {}));
+             test_sheets::expectedSpreadsheet("S", {{250, "Citt\xe0"}, {300, "Note &lt;1&gt;"}}, {}));
 }
 
 void SpreadsheetTest::fileHasNoLineBreaksButInsideCells() {

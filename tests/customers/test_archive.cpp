@@ -1,6 +1,7 @@
 #include "core/archive.h"
 #include "customers/customer_record.h"
 #include "harness.h"
+#include "records.h"
 
 #include <QDir>
 #include <QTest>
@@ -10,10 +11,7 @@ using namespace customers;
 namespace {
 
 Record customerNamed(const QString& name) {
-    Record record(kLayout);
-    record.setText(Cliente, name);
-    record.setText(Ricontatta, kFlagNo);
-    return record;
+    return test_records::recordWith(kLayout, {{Cliente, name}, {Ricontatta, kFlagNo}});
 }
 
 } // namespace

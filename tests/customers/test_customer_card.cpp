@@ -3,6 +3,7 @@
 #include "customers/TfrmClienti.h"
 #include "customers/customer_record.h"
 #include "harness.h"
+#include "records.h"
 #include "shell/TfrmAllegaCartella.h"
 
 #include <QApplication>
@@ -26,18 +27,12 @@ const QString kSavedChanges =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
 Record customer(const QString& name, const QString& flag = kFlagNo) {
-    Record record(kLayout);
-    record.setText(Cliente, name);
-    record.setText(CodFisc, QStringLiteral("RSSMRA80A01H501U"));
-    record.setText(Ricontatta, flag);
-    return record;
+    return test_records::recordWith(
+        kLayout, {{Cliente, name}, {CodFisc, QStringLiteral("RSSMRA80A01H501U")}, {Ricontatta, flag}});
 }
 
 void writeArchive(const QList<Record>& records) {
-    Archive archive(kArchiveName, kLayout);
-    for (const Record& r : records)
-        archive.append(r);
-    archive.close();
+    test_records::appendToArchive(kArchiveName, kLayout, {records.begin(), records.end()});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "customers/customer_lines.h"
 #include "customers/customer_record.h"
 #include "support/harness.h"
+#include "support/records.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,25 +34,24 @@ struct Customer {
 };
 
 Record recordOf(const Customer& c) {
-    Record record(kLayout);
-    record.setText(Cliente, c.cliente);
-    record.setText(Recapito, c.recapito);
-    record.setText(Occupazione, c.occupazione);
-    record.setText(Prodotti, c.prodotti);
-    record.setText(Note, c.note);
-    record.setText(ComuneRes, c.comuneRes);
-    record.setText(CodFisc, c.codFisc);
-    record.setText(Questioni, c.questioni);
-    record.setText(Ricontatta, c.ricontatta);
-    record.setText(File01, QStringLiteral("/doc/") + c.codFisc + QStringLiteral(".pdf"));
-    return record;
+    return test_records::recordWith(kLayout,
+                                    {{Cliente, c.cliente},
+                                     {Recapito, c.recapito},
+                                     {Occupazione, c.occupazione},
+                                     {Prodotti, c.prodotti},
+                                     {Note, c.note},
+                                     {ComuneRes, c.comuneRes},
+                                     {CodFisc, c.codFisc},
+                                     {Questioni, c.questioni},
+                                     {Ricontatta, c.ricontatta},
+                                     {File01, QStringLiteral("/doc/") + c.codFisc + QStringLiteral(".pdf")}});
 }
 
-void writeCustomers(const Harness& harness, const std::vector<Customer>& customers) {
-    QByteArray bytes;
+void writeCustomers(const Harness&, const std::vector<Customer>& customers) {
+    std::vector<Record> records;
     for (const Customer& c : customers)
-        bytes += recordOf(c).bytes();
-    harness.writeFile(kArchiveName, bytes);
+        records.push_back(recordOf(c));
+    test_records::writeArchiveFile(kArchiveName, records);
 }
 
 void doubleClickRow(ResultList* list, int row) {

@@ -2,6 +2,8 @@
 #include "customers/TfrmExpClienti.h"
 #include "customers/customer_record.h"
 #include "support/harness.h"
+#include "support/records.h"
+#include "support/spreadsheet_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,62 +16,37 @@ using namespace customers;
 
 namespace {
 
-const QByteArray kHeadUpToName =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-    "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-    "charset=windows-1252\"><!--[if gte mso "
-    "9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>";
-const QByteArray kAfterName = "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</"
-                              "x:Number><x:ActiveRow>3</x:ActiveRow>"
-                              "</x:Pane></x:Panes><x:ProtectContents>False</"
-                              "x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-                              "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></"
-                              "x:ExcelWorksheet></x:ExcelWorksheets>"
-                              "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>";
-
 // Titles and widths of the 25 exported columns, in Windows-1252.
-const QList<QPair<QByteArray, int>> kSheetHeader = {
-    {"Cognome e nome", 250},
-    {"Data di nascita", 200},
-    {"Comune di nascita", 250},
-    {"Recapito preferenziale", 250},
-    {"Indirizzo di residenza", 300},
-    {"Comune di residenza", 250},
-    {"Modalit\xe0 di pagamento", 250},
-    {"Tel. casa", 250},
-    {"Tel. ufficio", 250},
-    {"Tel. cellulare", 250},
-    {"Fax", 250},
-    {"E-mail", 250},
-    {"Codice fiscale", 250},
-    {"Partita IVA", 250},
-    {"Carta di credito n.", 300},
-    {"Scadenza", 150},
-    {"IBAN", 300},
-    {"Estremi documento", 280},
-    {"Occupazione", 250},
-    {"Stato civile", 250},
-    {"Titoli e qualifiche", 280},
-    {"Prodotti e servizi di interesse", 300},
-    {"Zona di appartenenza", 250},
-    {"Questioni in sospeso", 300},
-    {"Note", 300},
+const QList<test_sheets::HeaderCell> kSheetHeader = {
+    {250, "Cognome e nome"},
+    {200, "Data di nascita"},
+    {250, "Comune di nascita"},
+    {250, "Recapito preferenziale"},
+    {300, "Indirizzo di residenza"},
+    {250, "Comune di residenza"},
+    {250, "Modalit\xe0 di pagamento"},
+    {250, "Tel. casa"},
+    {250, "Tel. ufficio"},
+    {250, "Tel. cellulare"},
+    {250, "Fax"},
+    {250, "E-mail"},
+    {250, "Codice fiscale"},
+    {250, "Partita IVA"},
+    {300, "Carta di credito n."},
+    {150, "Scadenza"},
+    {300, "IBAN"},
+    {280, "Estremi documento"},
+    {250, "Occupazione"},
+    {250, "Stato civile"},
+    {280, "Titoli e qualifiche"},
+    {300, "Prodotti e servizi di interesse"},
+    {250, "Zona di appartenenza"},
+    {300, "Questioni in sospeso"},
+    {300, "Note"},
 };
 
 QByteArray expectedFile(const QList<QList<QByteArray>>& rows) {
-    QByteArray out = kHeadUpToName + "Riepilogo Clienti" + kAfterName;
-    for (const auto& [title, width] : kSheetHeader)
-        out += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" +
-               title + "</td>";
-    out += "</tr>";
-    for (const QList<QByteArray>& row : rows) {
-        out += "<tr>";
-        for (const QByteArray& cell : row)
-            out += "<td style=\"text-align: left;\">" + cell + "</td>";
-        out += "</tr>";
-    }
-    return out + "</table></body></html>";
+    return test_sheets::expectedSpreadsheet("Riepilogo Clienti", kSheetHeader, rows);
 }
 
 QList<QByteArray> emptyRow() {
@@ -80,9 +57,7 @@ void appendCustomer(const QList<QPair<Field, QString>>& fields) {
     Record record(kLayout);
     for (const auto& [field, text] : fields)
         record.setText(field, text);
-    Archive archive(kArchiveName, kLayout);
-    archive.append(record);
-    archive.close();
+    test_records::appendToArchive(kArchiveName, kLayout, {record});
 }
 
 // Two customers: one with every exported field, one with a town of birth and no province.

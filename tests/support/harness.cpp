@@ -11,6 +11,7 @@ Harness::Harness() {
     core::setExecutableFolder(m_dir.path());
     platform::setMessageSink(this);
     platform::setReportSink(this);
+    platform::setSoundSink(this);
     platform::setDesktopOpener([this](const QUrl& url) { opened.append(url); });
     platform::setFileChooser([this](const QString&, const QString&) {
         if (chosenFiles.empty())
@@ -35,6 +36,7 @@ Harness::~Harness() {
     platform::setModalDriver({});
     platform::setFileChooser({});
     platform::setDesktopOpener({});
+    platform::setSoundSink(nullptr);
     platform::setReportSink(nullptr);
     platform::setMessageSink(nullptr);
     core::setExecutableFolder(QString());

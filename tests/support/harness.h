@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/media_player.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "platform/report.h"
@@ -13,7 +14,8 @@
 #include <functional>
 
 // Everything a window test needs: a temporary program folder, and recorders in place of the
-// message boxes, the modal dialogs, the desktop opener, the file dialog, the printer and preview.
+// message boxes, the modal dialogs, the desktop opener, the file dialog, the printer and preview, and
+// the media player.
 // One per test function (create it at the start; it restores everything when it goes).
 
 struct RecordedMessage {
@@ -21,7 +23,7 @@ struct RecordedMessage {
     QString text;
 };
 
-class Harness : public platform::MessageSink, public platform::ReportSink {
+class Harness : public platform::MessageSink, public platform::ReportSink, public platform::SoundSink {
 public:
     Harness();
     ~Harness() override;
@@ -57,12 +59,19 @@ public:
     QList<platform::ReportDocument> previewed;
     bool printSucceeds = true;
 
+    // Sound files the media player was given to play, and how often it was stopped.
+    QStringList soundsPlayed;
+    int soundStops = 0;
+
     // MessageSink
     void show(platform::MessageKind kind, const QString& text) override;
     bool ask(const QString& text) override;
     // ReportSink
     bool print(const platform::ReportDocument& document) override;
     void preview(const platform::ReportDocument& document) override;
+    // SoundSink
+    void play(const QString& path) override { soundsPlayed.append(path); }
+    void stop() override { ++soundStops; }
 
 private:
     QTemporaryDir m_dir;

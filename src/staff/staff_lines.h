@@ -1,0 +1,15 @@
+#pragma once
+#include "core/record.h"
+
+#include <QString>
+
+// The lines that the staff search and the renewal list show for a staff record.
+namespace staff {
+
+// Surname and name, tax code, job and preferred contact in columns, then the notes whole.
+QString staffSearchLine(const RecordView& record);
+// Surname and name, preferred contact, next expiry, total pay and instalment in columns, then the
+// contract type whole.
+QString renewalLine(const RecordView& record);
+
+} // namespace staff
