@@ -18,6 +18,14 @@ void GridModel::reset(int rows) {
     m_ends.resize(std::size_t(m_rows) * m_columns.size(), 0);
 }
 
+void GridModel::truncate(int rows) {
+    if (rows < 0 || rows >= m_rows)
+        return;
+    m_rows = rows;
+    m_rowTexts.resize(std::size_t(m_rows));
+    m_ends.resize(std::size_t(m_rows) * m_columns.size());
+}
+
 void GridModel::replaceCell(int row, int column, QStringView text) {
     QString& rowText = m_rowTexts[std::size_t(row)];
     const std::less<const QChar*> before;

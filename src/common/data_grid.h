@@ -50,6 +50,7 @@ private:
     qsizetype startOf(int row, int column) const { return column == 0 ? 0 : endOf(row, column - 1); }
     void replaceCell(int row, int column, QStringView text);
     void reset(int rows);
+    void truncate(int rows);
 
     std::vector<GridColumn> m_columns;
     int m_rows = 0;
@@ -71,6 +72,9 @@ public:
         if (m_model.inside(row, column))
             m_model.replaceCell(row, column, text);
     }
+    // Drops the rows from `rows` on, keeping the ones before (a fill that listed fewer rows than it
+    // made room for).
+    void keepRows(int rows) { m_model.truncate(rows); }
 
 private:
     GridModel& m_model;

@@ -2,20 +2,24 @@
 
 #include "core/app_folder.h"
 
+#include <QDir>
 #include <algorithm>
 
 const QString kArchiveErrorText = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-QString archivePath(const QString& fileName) {
-    return core::executableFolder() + fileName;
+QString archivePath(const QString& nameOrPath) {
+    if (QDir::isAbsolutePath(nameOrPath))
+        return nameOrPath;
+    return core::executableFolder() + nameOrPath;
 }
 
-Archive::Archive(const QString& fileName, const RecordLayout& layout)
-    : m_layout(layout), m_file(archivePath(fileName)) {
-    if (!m_file.open(QIODevice::ReadWrite))
-        throw ArchiveError("cannot open " + fileName.toStdString());
+Archive::Archive(const QString& nameOrPath, const RecordLayout& layout)
+    : m_layout(layout), m_file(archivePath(nameOrPath)) {
+    // An empty name would open the program's folder itself.
+    if (nameOrPath.isEmpty() || !m_file.open(QIODevice::ReadWrite))
+        throw ArchiveError("cannot open " + nameOrPath.toStdString());
 }
 
 Archive::~Archive() {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
-// An archive file: records of one size, one after the other, next to the executable. Records keep
+// An archive file: records of one size, one after the other. Records keep
 // the order in which they were appended; they are overwritten in place or appended, never removed.
 //
 // Every failure throws ArchiveError; the window turns it into the archive message. The file is open
@@ -20,13 +20,15 @@ public:
 // The one message for a failed access to an archive.
 extern const QString kArchiveErrorText;
 
-// The folder of the executable followed by the file name.
-QString archivePath(const QString& fileName);
+// Where an archive lies: a full path (a year file named by a window's lblFile) as it stands, a
+// file name ("Clienti.pro") in the folder of the executable.
+QString archivePath(const QString& nameOrPath);
 
 class Archive {
 public:
-    // Opens the file for reading and writing, creating it empty when it is missing.
-    Archive(const QString& fileName, const RecordLayout& layout);
+    // Opens the file (a name or a full path, as archivePath) for reading and writing, creating it
+    // empty when it is missing.
+    Archive(const QString& nameOrPath, const RecordLayout& layout);
     ~Archive();
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;

@@ -96,6 +96,8 @@ ListScan scanArchive(const QString& archiveName, const RecordLayout& layout, con
         archive.close();
     } catch (const ArchiveError&) {
         scan.failed = true;
+    } catch (const StopScan&) {
+        scan.stopped = true;
     }
     sortListLines(scan.lines);
     return scan;
@@ -125,6 +127,8 @@ bool returnPickedRecord(const QString& archiveName, const RecordLayout& layout, 
         }
         archive.close();
     } catch (const ArchiveError&) {
+        return false;
+    } catch (const StopScan&) {
         return false;
     }
     if (!picked)

@@ -46,11 +46,17 @@ bool containsFolded(QStringView text, QStringView lowerNeedle);
 // Puts lines in the order of result lists; equal lines keep their order.
 void sortListLines(std::vector<ListLine>& lines);
 
+// Thrown by a record test (or a line builder) to end a scan at this record, as a list does at a
+// record whose date or number does not read: the lines gathered before it stay.
+struct StopScan {};
+
 // The lines of the records that pass the test, read in file order and sorted. A failed access
-// leaves `failed` set and keeps, sorted, the lines read before it.
+// leaves `failed` set, a StopScan `stopped`; both keep, sorted, the lines read before. The archive is
+// a file name in the program's folder or a full path (core/archive.h).
 struct ListScan {
     std::vector<ListLine> lines;
     bool failed = false;
+    bool stopped = false;
 };
 ListScan scanArchive(const QString& archiveName, const RecordLayout& layout, const RecordTest& keep,
                      const LineBuilder& buildLine);

@@ -1,25 +1,14 @@
 #pragma once
-#include "common/data_grid.h"
-#include "common/forms.h"
-#include "common/input_behaviours.h"
-#include "common/spreadsheet_export.h"
+#include "common/export_window.h"
 
 #include <QStringList>
-#include <memory>
 #include <vector>
-
-class QLabel;
-class QToolButton;
 
 namespace customers {
 
-// Grid column 0 is the row number; columns 1 to 25 are the exported ones.
-std::vector<GridColumn> exportGridColumns();
+// The exported columns: grid columns 1 to 25 (column 0 is the row number).
+std::span<const ExportColumn> exportColumns();
 std::vector<SheetColumn> exportSheetColumns();
-
-// Fills the grid with every customer of the archive, one row each. With no customer the grid keeps
-// its rows; a failed access to the archive stops the filling silently, keeping the rows read so far.
-void fillExportGrid(GridModel& grid);
 
 inline const QString kExportFileName = QStringLiteral("Clienti.xls");
 inline const QString kExportSheetName = QStringLiteral("Riepilogo Clienti");
@@ -28,31 +17,13 @@ inline const QString kExportSheetName = QStringLiteral("Riepilogo Clienti");
 
 // The customer export: the whole archive in a grid, some columns editable, written to "Clienti.xls".
 // The archive is only read.
-class TfrmExpClienti : public Dialog {
+class TfrmExpClienti : public ExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpClienti(QWidget* parent = nullptr);
-    ~TfrmExpClienti() override;
 
     static QString helpTitle();
     static QStringList helpParagraphs();
-
-    DataGrid* grdRecords;
-    QToolButton* cmdEsporta;
-    QToolButton* cmdGuida;
-    QToolButton* cmdEsci;
-    QLabel* panInfo;
-
-public slots:
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-
-protected:
-    void FormShow() override;
-
-private:
-    std::unique_ptr<HintLine> m_hints;
 };
 
 extern TfrmExpClienti* frmExpClienti;

@@ -11,12 +11,14 @@ void setDesktopOpener(DesktopOpener opener) {
     activeOpener = std::move(opener);
 }
 
-void openWithDesktop(const QUrl& url) {
+bool openWithDesktop(const QUrl& url) {
+    if (!url.isValid())
+        return false;
     if (activeOpener) {
         activeOpener(url);
-        return;
+        return true;
     }
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace platform

@@ -10,7 +10,8 @@ using DesktopOpener = std::function<void(const QUrl&)>;
 // A test installs a recorder; an empty opener restores the desktop's.
 void setDesktopOpener(DesktopOpener opener);
 
-// The result is not examined: what the desktop cannot open, it reports itself, or not at all.
-void openWithDesktop(const QUrl& url);
+// false when the desktop has nothing to open the address with (or the address is not valid); what
+// happens after a handler took it is the desktop's affair. A test opener always takes it.
+bool openWithDesktop(const QUrl& url);
 
 } // namespace platform

@@ -5,18 +5,17 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-void TMisc::Open(const QString& sCommand) {
+bool TMisc::Open(const QString& sCommand) {
     QString target = sCommand;
     if (target.size() >= 2 && target.startsWith(QLatin1Char('"')) && target.endsWith(QLatin1Char('"')))
         target = target.mid(1, target.size() - 2);
     if (target.isEmpty())
-        return;
+        return false;
     // Two letters at least before the colon, so that no drive letter is taken for a scheme.
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     if (scheme.match(target).hasMatch())
-        platform::openWithDesktop(QUrl(target, QUrl::StrictMode));
-    else
-        platform::openWithDesktop(QUrl::fromLocalFile(target));
+        return platform::openWithDesktop(QUrl(target, QUrl::StrictMode));
+    return platform::openWithDesktop(QUrl::fromLocalFile(target));
 }
 
 QString TMisc::mailLink(const QString& address, const QString& subject, const QString& body) {

@@ -8,8 +8,9 @@ public:
 
     // Callers may enclose a path in double quotes; one pair around the text is removed. A text that
     // starts with a scheme ("mailto:", "https:") goes to the desktop as that address, any other text
-    // as a local path. No command line is ever built.
-    static void Open(const QString& sCommand);
+    // as a local path. No command line is ever built. false when the desktop did not take it (most
+    // callers need not look).
+    static bool Open(const QString& sCommand);
 
     // A "mailto:" link for the address, with subject and body when given, every part percent-encoded
     // so that no text can add recipients, headers or attachments.

@@ -65,3 +65,9 @@ std::optional<QString> stockTotalText(const QString& stock, const QString& quant
 }
 
 } // namespace warehouse
+
+bool warehouse::isLowStock(const QString& stock, const QString& threshold) {
+    const std::optional<double> s = parseNumber(stock);
+    const std::optional<double> t = parseNumber(threshold);
+    return s && t && *s <= *t;
+}

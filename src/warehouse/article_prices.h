@@ -30,3 +30,11 @@ enum class StockChange { Add, Subtract };
 std::optional<QString> stockTotalText(const QString& stock, const QString& quantity, StockChange change);
 
 } // namespace warehouse
+
+namespace warehouse {
+
+// The low-stock rule: listed when the stock is not above the threshold. A stock or threshold that
+// is not a number is never listed.
+bool isLowStock(const QString& stock, const QString& threshold);
+
+} // namespace warehouse

@@ -8,7 +8,9 @@
 #include "support/records.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -78,6 +80,8 @@ private slots:
     void lineMakerTrimsPadsAndCuts();
     void pickerLoadsTheLastListedEqualLine();
     void pickerLoadsNothingOnFailureOrNoMatch();
+    void archivesByFullPathOrByName();
+    void stopScanKeepsTheLinesBeforeIt();
     void findNextRows_data();
     void findNextRows();
     void findNextInTheList();
@@ -309,6 +313,67 @@ void SearchTest::pickerLoadsNothingOnFailureOrNoMatch() {
     QVERIFY(!returnPickedRecord(QStringLiteral("Cartella.pro"), kLayout, {1}, &nameLine,
                                 QStringLiteral("Verdi        | Roma"), load));
     QCOMPARE(loads, 0);
+}
+
+// A year file named by a window's lblFile is a full path; a bare name lies in the program's folder.
+void SearchTest::archivesByFullPathOrByName() {
+    Harness harness;
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString yearFile = QDir(elsewhere.path()).filePath(QStringLiteral("2026.ven"));
+    QCOMPARE(archivePath(yearFile), yearFile);
+    QCOMPARE(archivePath(kFile), harness.folder() + kFile);
+
+    // A missing file is created empty where the path says, and nothing appears in the program's folder.
+    ListScan scan = scanArchive(
+        yearFile, kLayout, [](const RecordView&) { return true; }, &nameLine);
+    QVERIFY(!scan.failed);
+    QVERIFY(scan.lines.empty());
+    QVERIFY(QFileInfo::exists(yearFile));
+    QCOMPARE(QFileInfo(yearFile).size(), 0);
+    QVERIFY(!QFileInfo::exists(harness.pathOf(QStringLiteral("2026.ven"))));
+
+    {
+        Archive archive(yearFile, kLayout);
+        archive.append(makeRecord("Verdi", "Roma", "anno"));
+        archive.append(makeRecord("Bianchi", "Roma", "anno"));
+        archive.close();
+    }
+    // The same name in the program's folder is another archive.
+    writeArchive(harness, {makeRecord("Rossi", "Milano")});
+
+    scan = searchArchive(yearFile, kLayout, SearchRule({{Citta, QStringLiteral("rom")}}), &nameLine);
+    QCOMPARE(recordsOf(scan.lines), QList<int>({2, 1}));
+    QString loaded;
+    QVERIFY(returnPickedRecord(yearFile, kLayout, {1, 2}, &nameLine, scan.lines[1].text,
+                               [&](const RecordView& record, int) { loaded = record.trimmed(Nome); }));
+    QCOMPARE(loaded, QStringLiteral("Verdi"));
+    QCOMPARE(textsOf(searchArchive(kFile, kLayout, SearchRule({}), &nameLine).lines),
+             QStringList({"Rossi        | Milano"}));
+
+    // An empty name (no year open) is a failed access, not the program's folder.
+    QVERIFY(searchArchive(QString(), kLayout, SearchRule({}), &nameLine).failed);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, Archive(QString(), kLayout));
+}
+
+// A list whose test meets a record it cannot read ends there: no failure, the lines before it stay.
+void SearchTest::stopScanKeepsTheLinesBeforeIt() {
+    Harness harness;
+    writeArchive(harness, {makeRecord("Verdi", "1"), makeRecord("Bianchi", "2"), makeRecord("Neri", "x"),
+                           makeRecord("Gialli", "3")});
+    const ListScan scan = scanArchive(
+        kFile, kLayout,
+        [](const RecordView& record) {
+            bool ok = false;
+            record.trimmed(Citta).toInt(&ok);
+            if (!ok)
+                throw StopScan{};
+            return true;
+        },
+        &nameLine);
+    QVERIFY(scan.stopped);
+    QVERIFY(!scan.failed);
+    QCOMPARE(recordsOf(scan.lines), QList<int>({2, 1}));
 }
 
 void SearchTest::findNextRows_data() {

@@ -7,6 +7,7 @@
 #include "customers/customer_record.h"
 #include "support/harness.h"
 #include "support/records.h"
+#include "support/window_tables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +90,7 @@ private slots:
     void emptyArchiveAndPrint();
     void archiveFailureStaysOnTheFilterPage();
     void callBackList();
+    void eachFilterLooksInItsOwnField();
 };
 
 void CustomerSearchTest::init() {
@@ -345,4 +347,23 @@ void CustomerSearchTest::callBackList() {
 }
 
 QTEST_MAIN(CustomerSearchTest)
+// Each filter box, with its caption, finds a text placed only in its own field, and the next box
+// does not find it.
+void CustomerSearchTest::eachFilterLooksInItsOwnField() {
+    Harness harness;
+    const window_tables::ExpectedFilter expected[] = {
+        {"txtCliente", "Cognome e nome cliente:", Cliente},
+        {"txtComuneRes", "Comune di residenza:", ComuneRes},
+        {"txtPartitaIva", "Partita IVA:", PartitaIva},
+        {"txtCodFisc", "Codice fiscale:", CodFisc},
+        {"txtDocumento", "Estremi documento:", Documento},
+        {"txtOccupazione", "Occupazione:", Occupazione},
+        {"txtProdotti", "Prodotti e servizi di interesse:", Prodotti},
+        {"txtZona", "Zona di appartenenza:", Zona},
+        {"txtQuestioni", "Questioni in sospeso:", Questioni},
+        {"txtNote", "Note:", Note},
+    };
+    window_tables::checkSearchFilters([] { return new TfrmTrovaClienti(); }, kArchiveName, kLayout, expected);
+}
+
 #include "test_customer_search.moc"

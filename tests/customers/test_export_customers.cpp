@@ -4,6 +4,7 @@
 #include "support/harness.h"
 #include "support/records.h"
 #include "support/spreadsheet_files.h"
+#include "support/window_tables.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,6 +139,7 @@ private slots:
     void readOnlyColumnsRefuseEditing();
     void noKeepsTheOldFileAndFailureGivesTheMessage();
     void hintsFollowThePointer();
+    void gridColumnsAndEditableSet();
 };
 
 void ExportCustomersTest::windowAsDesigned() {
@@ -314,4 +316,49 @@ void ExportCustomersTest::hintsFollowThePointer() {
 }
 
 QTEST_MAIN(ExportCustomersTest)
+// Every grid column's header, width and whether the user may edit it.
+void ExportCustomersTest::gridColumnsAndEditableSet() {
+    Harness harness;
+    writeTwoCustomers();
+    TfrmExpClienti window;
+    showForTest(&window);
+    const window_tables::ExpectedColumn expected[] = {
+        {"N.", 60, false},
+        {"Cognome e nome", 250, false},
+        {"Data di nascita", 120, false},
+        {"Comune / Stato estero di nascita", 250, false},
+        {"Recapito preferenziale", 200, false},
+        {"Indirizzo di residenza", 250, false},
+        {"Comune di residenza", 250, true},
+        {"Modalità di pagamento", 250, false},
+        {"Tel. casa", 200, false},
+        {"Tel. ufficio", 200, false},
+        {"Tel. cellulare", 200, false},
+        {"Fax", 200, false},
+        {"E-mail", 250, false},
+        {"Codice fiscale", 150, false},
+        {"Partita IVA", 150, true},
+        {"Carta di credito n.", 250, false},
+        {"Scadenza", 160, true},
+        {"IBAN", 250, true},
+        {"Estremi documento", 280, true},
+        {"Occupazione", 250, true},
+        {"Stato civile", 250, false},
+        {"Titoli e qualifiche", 280, true},
+        {"Prodotti e servizi di interesse", 300, false},
+        {"Zona di appartenenza", 250, false},
+        {"Questioni in sospeso", 300, true},
+        {"Note", 350, true},
+    };
+    window_tables::checkGridColumns(window.grdRecords, expected);
+    if (QTest::currentTestFailed())
+        return;
+    // What was typed is exported; the archive keeps its texts.
+    harness.answers = {true, false};
+    clickCommand(window, window.cmdEsporta);
+    const QByteArray file = harness.fileBytes(QStringLiteral("Clienti.xls"));
+    QCOMPARE(file.count("zq</td>"), 9);
+    QVERIFY(file.contains("<td style=\"text-align: left;\">Rossi Mario</td>"));
+}
+
 #include "test_export_customers.moc"
