@@ -4,6 +4,7 @@
 #include "common/window_placement.h"
 #include "core/archive.h"
 #include "core/dates.h"
+#include "core/text.h"
 #include "platform/messages.h"
 #include "sales/sale_combos.h"
 #include "sales/sale_record.h"
@@ -77,10 +78,13 @@ TfrmInserisciReg::TfrmInserisciReg(QWidget* parent) : Dialog(parent) {
     date->addWidget(txtMinutiApp);
     grid->addWidget(m_binding->caption(txtGiorno, panel), 0, 0);
     grid->addLayout(date, 0, 1, 1, 3);
-    const std::vector<std::vector<QWidget*>> lines = {
-        {txtCodice, txtDescrizione}, {txtTipologia, txtConsegna}, {txtImporto, txtPagamento},
-        {txtCliente, txtCodFisc},    {txtZona, txtTelCel},        {txtEmail, txtOperatore},
-        {txtNote}};
+    const std::vector<std::vector<QWidget*>> lines = {{txtCodice, txtDescrizione},
+                                                      {txtTipologia, txtConsegna},
+                                                      {txtImporto, txtPagamento},
+                                                      {txtCliente, txtCodFisc},
+                                                      {txtZona, txtTelCel},
+                                                      {txtEmail, txtOperatore},
+                                                      {txtNote}};
     int row = 1;
     for (const auto& line : lines) {
         int column = 0;
@@ -153,7 +157,7 @@ void TfrmInserisciReg::btnChiudiClick() {
     }
     lblFile->setText(yearFilePath(sale[AnnoRit]).value_or(QString()));
     try {
-        Archive archive(yearArchiveName(lblFile->text()), kLayout);
+        Archive archive(trimText(lblFile->text()), kLayout);
         archive.append(saleRecord(sale, check.builtDate));
         archive.close();
     } catch (const ArchiveError&) {

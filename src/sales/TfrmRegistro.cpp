@@ -23,6 +23,7 @@
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/check_dialogs.h"
+#include "warehouse/article_record.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -105,23 +106,27 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
             {CARD_CONTROL(cmdRiepGiornaliero), Foglio, "G",
              QStringLiteral("Visualizza il riepilogo giornaliero delle vendite."),
              [this] { cmdRiepGiornalieroClick(); }},
-            {CARD_CONTROL(cmdRiepMensile), Foglio, "M", QStringLiteral("Visualizza il riepilogo mensile delle vendite."),
+            {CARD_CONTROL(cmdRiepMensile), Foglio, "M",
+             QStringLiteral("Visualizza il riepilogo mensile delle vendite."),
              [this] { cmdRiepMensileClick(); }},
-            {CARD_CONTROL(cmdRiepAnnuale), Foglio, "A", QStringLiteral("Visualizza il riepilogo annuale delle vendite."),
+            {CARD_CONTROL(cmdRiepAnnuale), Foglio, "A",
+             QStringLiteral("Visualizza il riepilogo annuale delle vendite."),
              [this] { cmdRiepAnnualeClick(); }},
             {CARD_CONTROL(cmdEmail), Email, "E-mail",
-             QStringLiteral("Invia al cliente una e-mail di conferma registrazione dell'acquisto effettuato."),
+             QStringLiteral(
+                 "Invia al cliente una e-mail di conferma registrazione dell'acquisto effettuato."),
              [this] { cmdEmailClick(); }},
             {CARD_CONTROL(cmdGuida), Guida, "Guida",
-             QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), [this] { cmdGuidaClick(); }},
+             QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
+             [this] { cmdGuidaClick(); }},
             {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
              [this] { cmdEsciClick(); }},
             {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
              [this] { cmdPrimoClick(); }},
-            {CARD_CONTROL(cmdIndietro), Indietro, "", QStringLiteral("Visualizza la scheda precedente in archivio."),
-             [this] { cmdIndietroClick(); }},
-            {CARD_CONTROL(cmdAvanti), Avanti, "", QStringLiteral("Visualizza la scheda successiva in archivio."),
-             [this] { cmdAvantiClick(); }},
+            {CARD_CONTROL(cmdIndietro), Indietro, "",
+             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
+            {CARD_CONTROL(cmdAvanti), Avanti, "",
+             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
             {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
              [this] { cmdUltimoClick(); }},
             {CARD_CONTROL(impRitiro), Avanti, "", QStringLiteral("Inserisci la data corrente."),
@@ -129,10 +134,11 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
             {CARD_CONTROL(impOraRit), Avanti, "", QStringLiteral("Inserisci l'ora corrente."),
              [this] { impOraRitClick(); }, CommandSize::Small},
             {CARD_CONTROL(impCliente), Indietro, "",
-             QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."), [this] { impClienteClick(); },
+             QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."),
+             [this] { impClienteClick(); }, CommandSize::Small},
+            {CARD_CONTROL(impArticolo), Indietro, "",
+             QStringLiteral("Importa i dati dell'articolo dal magazzino."), [this] { impArticoloClick(); },
              CommandSize::Small},
-            {CARD_CONTROL(impArticolo), Indietro, "", QStringLiteral("Importa i dati dell'articolo dal magazzino."),
-             [this] { impArticoloClick(); }, CommandSize::Small},
             {CARD_CONTROL(btnCodFisc), Controlla, "", QStringLiteral("Controlla il codice fiscale."),
              [this] { btnCodFiscClick(); }, CommandSize::Small},
         });
@@ -189,9 +195,9 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
     commands->setObjectName(QStringLiteral("panComandi"));
     auto* commandGrid = new QGridLayout(commands);
     commandGrid->setSpacing(4);
-    QToolButton* const order[] = {cmdNuovo,  cmdDuplica, cmdSalva,           cmdTrova,       cmdAnteprima,
-                                  cmdStampa, cmdEsporta, cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale,
-                                  cmdEmail,  cmdGuida,   cmdEsci};
+    QToolButton* const order[] = {
+        cmdNuovo,           cmdDuplica,     cmdSalva,       cmdTrova, cmdAnteprima, cmdStampa, cmdEsporta,
+        cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale, cmdEmail, cmdGuida,     cmdEsci};
     for (int i = 0; i < 13; ++i) {
         order[i]->setMinimumWidth(92);
         commandGrid->addWidget(order[i], i / 2, i % 2);
@@ -212,7 +218,8 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(panInfo, 1);
     bottom->addSpacing(20);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
         bottom->addWidget(w);
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
@@ -225,7 +232,7 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
 TfrmRegistro::~TfrmRegistro() = default;
 
 QString TfrmRegistro::yearFile() const {
-    return yearArchiveName(lblFile->text());
+    return trimText(lblFile->text());
 }
 
 QWidget* TfrmRegistro::box(Field field) const {
@@ -258,6 +265,13 @@ void TfrmRegistro::takeCustomer(const RecordView& customer) {
     txtTelCel->setText(customer.trimmed(customers::TelCel));
     txtRecapito->setText(customer.trimmed(customers::Recapito));
     txtPagamento->setText(customer.trimmed(customers::Estremi));
+}
+
+void TfrmRegistro::takeArticle(const RecordView& article) {
+    txtCodice->setText(article.trimmed(warehouse::Codice));
+    txtTipologia->setText(article.trimmed(warehouse::Tipologia));
+    txtDescrizione->setText(article.trimmed(warehouse::Descrizione));
+    txtImporto->setText(article.trimmed(warehouse::Prezzo_con_Iva));
 }
 
 void TfrmRegistro::clearComboSelections() {
@@ -336,13 +350,15 @@ void TfrmRegistro::cmdSalvaClick() {
         box(check.refusal->focus)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_file->save(saleRecord(sale, check.builtDate), QStringLiteral("La scheda corrente è stata salvata in archivio."));
+    m_file->save(saleRecord(sale, check.builtDate),
+                 QStringLiteral("La scheda corrente è stata salvata in archivio."));
 }
 
 void TfrmRegistro::cmdDuplicaClick() {
     if (trimText(lblPosizione->text()).isEmpty()) {
-        platform::showWarning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
-                                             "che questa è stata inserita in archivio."));
+        platform::showWarning(
+            QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
+                           "che questa è stata inserita in archivio."));
         return;
     }
     lblPosizione->clear();
@@ -351,8 +367,9 @@ void TfrmRegistro::cmdDuplicaClick() {
         combo->setEditText(QString());
     }
     txtGiornoRit->setFocus(Qt::OtherFocusReason);
-    platform::showInformation(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n"
-                                             "\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
+    platform::showInformation(
+        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n"
+                       "\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
 }
 
 void TfrmRegistro::cmdEmailClick() {
@@ -385,9 +402,8 @@ template <typename Dialog> void runDialog(QWidget* owner, const std::function<vo
 } // namespace
 
 void TfrmRegistro::impClienteClick() {
-    runDialog<TfrmTrovaClienti>(this, [](TfrmTrovaClienti* picker) {
-        picker->lblMemory->setText(QStringLiteral("registro"));
-    });
+    runDialog<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti* picker) { picker->lblMemory->setText(QStringLiteral("registro")); });
 }
 
 void TfrmRegistro::impArticoloClick() {
@@ -404,7 +420,8 @@ void TfrmRegistro::cmdTrovaClick() {
 
 void TfrmRegistro::cmdRiepGiornalieroClick() {
     const QString year = trimText(lblAnnoRit->text());
-    runDialog<TfrmRiepGiornalieroReg>(this, [&year](TfrmRiepGiornalieroReg* list) { list->lblAnno->setText(year); });
+    runDialog<TfrmRiepGiornalieroReg>(
+        this, [&year](TfrmRiepGiornalieroReg* list) { list->lblAnno->setText(year); });
 }
 
 void TfrmRegistro::cmdRiepMensileClick() {

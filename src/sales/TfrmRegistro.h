@@ -31,6 +31,9 @@ public:
     // The customer picker's return: the customer's boxes, the record number kept.
     void takeCustomer(const RecordView& customer);
 
+    // The article import's return: code, type, description and price with VAT, as they stand.
+    void takeArticle(const RecordView& article);
+
     // The card's texts by sale field, as the boxes and labels hold them.
     sales::SaleTexts saleTexts() const;
 

@@ -60,7 +60,8 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget* parent) : Dialog(parent) {
     auto* request = new QVBoxLayout(panAnno);
     request->addWidget(title);
     request->addWidget(new QLabel(
-        QStringLiteral("Indicare il codice fiscale del cliente e l'anno solare di interesse e premere Apri."), panAnno));
+        QStringLiteral("Indicare il codice fiscale del cliente e l'anno solare di interesse e premere Apri."),
+        panAnno));
     request->addSpacing(16);
     request->addWidget(new QLabel(QStringLiteral("Codice fiscale cliente:"), panAnno));
     request->addWidget(txtCodFisc);
@@ -71,8 +72,9 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget* parent) : Dialog(parent) {
     yearRow->addStretch(1);
     request->addLayout(yearRow);
     request->addWidget(makeWrappedText(
-        panAnno, QStringLiteral("N.B. E' possibile visualizzare il riepilogo delle vendite concluse durante uno "
-                                "stesso anno solare.")));
+        panAnno,
+        QStringLiteral("N.B. E' possibile visualizzare il riepilogo delle vendite concluse durante uno "
+                       "stesso anno solare.")));
     request->addStretch(1);
     auto* requestButtons = new QHBoxLayout;
     requestButtons->addWidget(btnClose);
@@ -138,7 +140,8 @@ void TfrmValoreTotale::btnApriClick() {
     }
     const std::optional<QString> path = sales::yearFilePath(txtAnno->text());
     if (!path) {
-        platform::showWarning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        platform::showWarning(
+            QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         txtAnno->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -163,7 +166,8 @@ void TfrmValoreTotale::btnTrovaClick() {
 
 void TfrmValoreTotale::btnStampaClick() {
     printListReport(this,
-                    QStringLiteral("Vendite effettuate al cliente con codice fiscale ") + trimText(txtCodFisc->text()) +
-                        QStringLiteral("   -   Totale importi: ") + lblTotale->text(),
+                    QStringLiteral("Vendite effettuate al cliente con codice fiscale ") +
+                        trimText(txtCodFisc->text()) + QStringLiteral("   -   Totale importi: ") +
+                        lblTotale->text(),
                     lstRecords->texts());
 }

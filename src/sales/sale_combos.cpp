@@ -14,8 +14,9 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut && m_combo->findText(trimText(m_combo->currentText()),
-                                                                   Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        if (event->type() == QEvent::FocusOut &&
+            m_combo->findText(trimText(m_combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) <
+                0)
             m_combo->setEditText(QString());
         return false;
     }

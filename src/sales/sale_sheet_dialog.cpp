@@ -43,8 +43,8 @@ SaleSheetDialog::SaleSheetDialog(QWidget* parent, const QString& caption, const 
 
 void SaleSheetDialog::btnStampaClick() {
     if (frmRegistro) {
-        const platform::ReportDocument sheet =
-            sales::buildSaleSheet(sales::saleSheetValues(frmRegistro->saleTexts()), QDateTime::currentDateTime());
+        const platform::ReportDocument sheet = sales::buildSaleSheet(
+            sales::saleSheetValues(frmRegistro->saleTexts()), QDateTime::currentDateTime());
         produce(sheet);
     }
     close();

@@ -19,7 +19,7 @@ CustomerTotal customerSalesTotal(const QString& yearFile, const QString& taxCode
     const QString wanted = trimText(taxCode);
     double sum = 0;
     try {
-        Archive archive(yearArchiveName(yearFile), kLayout);
+        Archive archive(trimText(yearFile), kLayout);
         archive.forEach([&](const RecordView& sale, int number) {
             if (sale.trimmed(CodFisc) != wanted)
                 return;

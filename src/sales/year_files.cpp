@@ -51,13 +51,3 @@ QString buildSaleTime(const QString& hours, const QString& minutes) {
 }
 
 } // namespace sales
-
-namespace sales {
-
-QString yearArchiveName(const QString& yearFile) {
-    const QString folder = core::executableFolder();
-    const QString path = trimText(yearFile);
-    return path.startsWith(folder) ? path.mid(folder.size()) : path;
-}
-
-} // namespace sales

@@ -26,10 +26,3 @@ std::optional<QString> buildSaleDate(const QString& day, const QString& monthNam
 QString buildSaleTime(const QString& hours, const QString& minutes);
 
 } // namespace sales
-
-namespace sales {
-
-// The name under which the archive layer opens a year file held as a full path (as in lblFile).
-QString yearArchiveName(const QString& yearFile);
-
-} // namespace sales

@@ -1,4 +1,3 @@
-#include "common/data_grid.h"
 #include "core/archive.h"
 #include "core/dates.h"
 #include "sales/article_import.h"
@@ -76,7 +75,6 @@ private slots:
     void customerTotal();
     void customerTotalOnMissingFileCreatesIt();
     void gridColumnsAndSelection();
-    void gridFillKeepsFileOrder();
     void saleSheetModel();
     void stockDecrease_data();
     void stockDecrease();
@@ -377,27 +375,26 @@ void SaleRulesTest::customerTotalOnMissingFileCreatesIt() {
 }
 
 void SaleRulesTest::gridColumnsAndSelection() {
-    const auto& columns = salesGridColumns();
-    QCOMPARE(columns.size(), std::size_t(17));
-    const Field fields[] = {DataRit, OraRit,  Codice, Tipologia, Descrizione, Importo, Consegna, Pagamento,
+    const std::span<const ExportColumn> columns = salesColumns();
+    QCOMPARE(columns.size(), std::size_t(16));
+    const Field fields[] = {DataRit, OraRit,   Codice, Tipologia, Descrizione, Importo, Consegna, Pagamento,
                             Cliente, CodFisc, Zona,   Recapito,  TelCel,      Email,   Note,     Operatore};
     const int widths[] = {150, 150, 180, 250, 300, 150, 250, 250, 250, 180, 250, 220, 220, 250, 300, 250};
-    const int exportWidths[] = {150, 150, 200, 250, 300, 200, 250, 250,
-                                250, 200, 250, 200, 200, 250, 300, 250};
-    QCOMPARE(QString::fromUtf8(columns[0].title), QStringLiteral("N."));
-    for (int c = 1; c <= 16; ++c) {
-        QCOMPARE(columns[c].field, fields[c - 1]);
-        QCOMPARE(columns[c].width, widths[c - 1]);
-        QCOMPARE(columns[c].exportWidth, exportWidths[c - 1]);
-        QCOMPARE(columns[c].editable, fields[c - 1] == OraRit || fields[c - 1] == TelCel ||
-                                          fields[c - 1] == Note || fields[c - 1] == Operatore);
+    const int exportWidths[] = {150, 150, 200, 250, 300, 200, 250, 250, 250, 200, 250, 200, 200, 250, 300, 250};
+    for (int c = 0; c < 16; ++c) {
+        QCOMPARE(columns[c].cell.field, int(fields[c]));
+        QCOMPARE(columns[c].gridWidth, widths[c]);
+        QCOMPARE(columns[c].sheetWidth, exportWidths[c]);
+        QCOMPARE(columns[c].editable,
+                 fields[c] == OraRit || fields[c] == TelCel || fields[c] == Note || fields[c] == Operatore);
+        if (fields[c] != Operatore)
+            QCOMPARE(QString::fromUtf8(columns[c].gridTitle), QString::fromUtf8(columns[c].sheetTitle));
     }
-    QCOMPARE(QString::fromUtf8(columns[16].title), QStringLiteral("Operatore / Agente"));
-    QCOMPARE(salesExportColumns().back().title, QStringLiteral("Operatore o agente"));
-    QCOMPARE(QString::fromUtf8(columns[7].title), QStringLiteral("Modalità di consegna"));
+    QCOMPARE(QString::fromUtf8(columns[15].gridTitle), QStringLiteral("Operatore / Agente"));
+    QCOMPARE(QString::fromUtf8(columns[15].sheetTitle), QStringLiteral("Operatore o agente"));
+    QCOMPARE(QString::fromUtf8(columns[6].gridTitle), QStringLiteral("Modalità di consegna"));
 
-    const Record march =
-        saleWith({{GiornoRit, "05"}, {MeseRit, " Marzo "}, {AnnoRit, "2026"}, {DataRit, "06/04/2026"}});
+    const Record march = saleWith({{GiornoRit, "05"}, {MeseRit, " Marzo "}, {AnnoRit, "2026"}, {DataRit, "06/04/2026"}});
     SalesSelection day{SalesSelection::Period::Day, "2026", "marzo", "05"};
     QVERIFY(selects(day, march.view()));
     day.day = "06";
@@ -412,42 +409,8 @@ void SaleRulesTest::gridColumnsAndSelection() {
     QVERIFY(selects(SalesSelection{SalesSelection::Period::Year, "2026", "", ""}, march.view()));
     QVERIFY(!selects(SalesSelection{SalesSelection::Period::Year, "2025", "", ""}, march.view()));
     QCOMPARE(upperMonthNames().first(), QStringLiteral("GENNAIO"));
+    QCOMPARE(upperMonthNames().last(), QStringLiteral("DICEMBRE"));
     QCOMPARE(upperMonthNames().size(), 12);
-}
-
-void SaleRulesTest::gridFillKeepsFileOrder() {
-    Harness harness;
-    std::vector<GridColumn> columns;
-    for (const SalesGridColumn& c : salesGridColumns())
-        columns.push_back({QString::fromUtf8(c.title), c.width, c.editable});
-    GridModel grid(columns, 10);
-    const QString path = harness.pathOf("2026.ven");
-    // Missing file: created, the grid keeps its ten design rows.
-    QVERIFY(!fillSalesGrid(grid, path, SalesSelection{SalesSelection::Period::Year, "2026", "", ""}));
-    QCOMPARE(grid.rows(), 10);
-    QVERIFY(QFile::exists(path));
-
-    std::vector<Record> records;
-    for (int i = 0; i < 3; ++i) {
-        Record r(kLayout);
-        for (int f = 0; f < FieldCount; ++f)
-            r.setText(f, QStringLiteral("%1-%2").arg(i).arg(f).left(kLayout.capacity(f)));
-        r.setText(AnnoRit, i == 1 ? "2025" : "2026");
-        records.push_back(r);
-    }
-    writeSales(path, records);
-    QVERIFY(fillSalesGrid(grid, path, SalesSelection{SalesSelection::Period::Year, "2026", "", ""}));
-    QCOMPARE(grid.rows(), 2);
-    QCOMPARE(grid.cell(0, 0).toString(), QStringLiteral("1"));
-    QCOMPARE(grid.cell(1, 0).toString(), QStringLiteral("2"));
-    for (int c = 1; c <= 16; ++c) {
-        const int f = salesGridColumns()[c].field;
-        QCOMPARE(grid.cell(0, c).toString(), QStringLiteral("0-%1").arg(f).left(kLayout.capacity(f)));
-        QCOMPARE(grid.cell(1, c).toString(), QStringLiteral("2-%1").arg(f).left(kLayout.capacity(f)));
-    }
-    // No sale of that day: an empty grid.
-    QVERIFY(fillSalesGrid(grid, path, SalesSelection{SalesSelection::Period::Day, "2026", "marzo", "01"}));
-    QCOMPARE(grid.rows(), 0);
 }
 
 void SaleRulesTest::saleSheetModel() {
