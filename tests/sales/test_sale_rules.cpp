@@ -377,10 +377,11 @@ void SaleRulesTest::customerTotalOnMissingFileCreatesIt() {
 void SaleRulesTest::gridColumnsAndSelection() {
     const std::span<const ExportColumn> columns = salesColumns();
     QCOMPARE(columns.size(), std::size_t(16));
-    const Field fields[] = {DataRit, OraRit,   Codice, Tipologia, Descrizione, Importo, Consegna, Pagamento,
+    const Field fields[] = {DataRit, OraRit,  Codice, Tipologia, Descrizione, Importo, Consegna, Pagamento,
                             Cliente, CodFisc, Zona,   Recapito,  TelCel,      Email,   Note,     Operatore};
     const int widths[] = {150, 150, 180, 250, 300, 150, 250, 250, 250, 180, 250, 220, 220, 250, 300, 250};
-    const int exportWidths[] = {150, 150, 200, 250, 300, 200, 250, 250, 250, 200, 250, 200, 200, 250, 300, 250};
+    const int exportWidths[] = {150, 150, 200, 250, 300, 200, 250, 250,
+                                250, 200, 250, 200, 200, 250, 300, 250};
     for (int c = 0; c < 16; ++c) {
         QCOMPARE(columns[c].cell.field, int(fields[c]));
         QCOMPARE(columns[c].gridWidth, widths[c]);
@@ -394,7 +395,8 @@ void SaleRulesTest::gridColumnsAndSelection() {
     QCOMPARE(QString::fromUtf8(columns[15].sheetTitle), QStringLiteral("Operatore o agente"));
     QCOMPARE(QString::fromUtf8(columns[6].gridTitle), QStringLiteral("Modalità di consegna"));
 
-    const Record march = saleWith({{GiornoRit, "05"}, {MeseRit, " Marzo "}, {AnnoRit, "2026"}, {DataRit, "06/04/2026"}});
+    const Record march =
+        saleWith({{GiornoRit, "05"}, {MeseRit, " Marzo "}, {AnnoRit, "2026"}, {DataRit, "06/04/2026"}});
     SalesSelection day{SalesSelection::Period::Day, "2026", "marzo", "05"};
     QVERIFY(selects(day, march.view()));
     day.day = "06";
