@@ -138,8 +138,8 @@ SaveCheck checkDate(const SaleTexts& sale) {
         return {
             Refusal{QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.") + kNoDate,
                     platform::MessageKind::Plain, GiornoRit},
-            date};
-    return {std::nullopt, date};
+            date, true};
+    return {std::nullopt, date, true};
 }
 
 SaveCheck checkSave(const std::vector<Check>& checks, const SaleTexts& sale) {
