@@ -1,6 +1,7 @@
 #include "core/search.h"
 
 #include "core/archive.h"
+#include "core/cp1252.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -9,16 +10,45 @@
 #include <optional>
 
 SearchRule::SearchRule(const std::vector<SearchFilter>& filters) {
-    for (const SearchFilter& filter : filters)
-        if (!trimText(filter.text).isEmpty())
-            m_filters.push_back({filter.field, lowerAZ(filter.text)});
+    for (const SearchFilter& filter : filters) {
+        if (trimText(filter.text).isEmpty())
+            continue;
+        Needle needle{filter.field, lowerAZ(filter.text), {}, false};
+        if (fitsCp1252(needle.text)) {
+            needle.bytes = toCp1252(needle.text);
+            needle.byteWise = true;
+        }
+        m_filters.push_back(std::move(needle));
+    }
 }
 
 bool SearchRule::matches(const RecordView& record) const {
-    for (const SearchFilter& filter : m_filters)
-        if (!containsFolded(trimmedView(record.text(filter.field)), filter.text))
+    for (const Needle& filter : m_filters) {
+        const bool found = filter.byteWise
+                               ? containsFolded(record.trimmedBytes(filter.field), filter.bytes)
+                               : containsFolded(trimmedView(record.text(filter.field)), filter.text);
+        if (!found)
             return false;
+    }
     return true;
+}
+
+bool containsFolded(QByteArrayView text, QByteArrayView lowerNeedle) {
+    if (lowerNeedle.isEmpty())
+        return false;
+    const qsizetype last = text.size() - lowerNeedle.size();
+    const char first = lowerNeedle.at(0);
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (fold(text.at(i)) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < lowerNeedle.size() && fold(text.at(i + j)) == lowerNeedle.at(j))
+            ++j;
+        if (j == lowerNeedle.size())
+            return true;
+    }
+    return false;
 }
 
 bool containsFolded(QStringView text, QStringView lowerNeedle) {

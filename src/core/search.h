@@ -37,10 +37,21 @@ public:
     bool matches(const RecordView& record) const;
 
 private:
-    std::vector<SearchFilter> m_filters; // filled ones only, lower-cased
+    struct Needle {
+        int field;
+        QString text; // lower-cased A to Z
+        // The same text in Windows-1252, when every character has a byte there: the record's stored
+        // bytes are then searched as they are, without decoding them (the code page maps bytes to
+        // characters one to one, and A to Z to A to Z).
+        QByteArray bytes;
+        bool byteWise = false;
+    };
+    std::vector<Needle> m_filters; // filled ones only
 };
 
-// true when `lowerNeedle` (already lower-cased A to Z) occurs in the text lower-cased A to Z.
+// true when `lowerNeedle` (already lower-cased A to Z) occurs in the text lower-cased A to Z; the
+// byte form looks in Windows-1252 bytes in the same way.
+bool containsFolded(QByteArrayView text, QByteArrayView lowerNeedle);
 bool containsFolded(QStringView text, QStringView lowerNeedle);
 
 // Puts lines in the order of result lists; equal lines keep their order.

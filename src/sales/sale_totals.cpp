@@ -1,6 +1,7 @@
 #include "sales/sale_totals.h"
 
 #include "core/archive.h"
+#include "core/cp1252.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "sales/sale_lines.h"
@@ -17,11 +18,15 @@ QString totalText(double sum) {
 CustomerTotal customerSalesTotal(const QString& yearFile, const QString& taxCode) {
     CustomerTotal result;
     const QString wanted = trimText(taxCode);
+    // Compared as stored bytes when the code has them (the code page maps bytes to characters one to
+    // one), so that a long year file is not decoded field by field.
+    const bool byteWise = fitsCp1252(wanted);
+    const QByteArray wantedBytes = byteWise ? toCp1252(wanted) : QByteArray();
     double sum = 0;
     try {
         Archive archive(trimText(yearFile), kLayout);
         archive.forEach([&](const RecordView& sale, int number) {
-            if (sale.trimmed(CodFisc) != wanted)
+            if (byteWise ? sale.trimmedBytes(CodFisc) != wantedBytes : sale.trimmed(CodFisc) != wanted)
                 return;
             result.lines.push_back({customerTotalLine(sale), number});
             sum += amountValue(sale.trimmed(Importo));
