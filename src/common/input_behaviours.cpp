@@ -78,16 +78,45 @@ void installKeyFilter(QLineEdit* box, const QString& acceptedExtra) {
     });
 }
 
-// Rejects user edits beyond the length; QLineEdit keeps a longer text set by code.
+// Cuts what the user types or pastes so that the text holds at most `length` characters; a longer
+// text set by code stays (QLineEdit validates that too, but resets its modified state first), and
+// the user may still shorten it, though never lengthen it.
 class LengthValidator : public QValidator {
 public:
-    LengthValidator(int length, QObject* parent) : QValidator(parent), m_length(length) {}
-    State validate(QString& input, int&) const override {
-        return input.size() <= m_length ? Acceptable : Invalid;
+    LengthValidator(QLineEdit* box, int length) : QValidator(box), m_box(box), m_length(length) {
+        m_before = box->text();
+        QObject::connect(box, &QLineEdit::textChanged, this,
+                         [this](const QString& text) { m_before = text; });
+    }
+
+    State validate(QString& input, int& cursor) const override {
+        if (input.size() <= m_length || !m_box->isModified())
+            return Acceptable;
+        const qsizetype allowed = std::max<qsizetype>(m_length, m_before.size());
+        if (input.size() <= allowed)
+            return Acceptable;
+        // The edit put new text just before the cursor: what follows the cursor is the old text's end.
+        const qsizetype tail = input.size() - cursor;
+        if (tail < 0 || tail > m_before.size() ||
+            QStringView(input).right(tail) != QStringView(m_before).right(tail)) {
+            input.truncate(allowed);
+            cursor = int(std::min<qsizetype>(cursor, allowed));
+            return Acceptable;
+        }
+        qsizetype head = 0;
+        const qsizetype headLimit = std::min<qsizetype>(cursor, m_before.size() - tail);
+        while (head < headLimit && input.at(head) == m_before.at(head))
+            ++head;
+        const qsizetype keep = allowed - head - tail;
+        input = input.left(head) + input.mid(head, keep) + input.right(tail);
+        cursor = int(head + keep);
+        return Acceptable;
     }
 
 private:
+    QLineEdit* m_box;
     int m_length;
+    QString m_before;
 };
 
 void replaceKeepingCursor(QLineEdit* box, const QString& text) {
@@ -175,7 +204,7 @@ void FilterAmountKeys(QLineEdit* box) {
 }
 
 void limitTyping(QLineEdit* box, int length) {
-    box->setValidator(new LengthValidator(length, box));
+    box->setValidator(new LengthValidator(box, length));
 }
 
 void limitTyping(QComboBox* box, int length) {

@@ -27,7 +27,8 @@ void installEnterChain(const std::vector<QWidget*>& chain, ChainEnd end);
 void FilterDigitKeys(QLineEdit* box);
 void FilterAmountKeys(QLineEdit* box);
 
-// The user may type or paste at most `length` characters; text set by code is not cut.
+// The user may type or paste at most `length` characters: a paste that would go beyond is cut to
+// fit. Text set by code is not cut.
 void limitTyping(QLineEdit* box, int length);
 void limitTyping(QComboBox* box, int length);
 

@@ -1,6 +1,7 @@
 #include "common/list_report.h"
 
 #include "core/dates.h"
+#include "platform/messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,13 @@ platform::ReportDocument buildListReport(const QString& title, const QStringList
     return document;
 }
 
-void printListReport(QWidget* parent, const QString& title, const QStringList& lines) {
-    // The list windows show no message of their own when printing fails.
-    platform::printReport(buildListReport(title, lines, QDateTime::currentDateTime()), parent);
+const QString kListPrintFailureText =
+    QStringLiteral("Attenzione: non è stato possibile completare la stampa del riepilogo.");
+
+bool printListReport(QWidget* parent, const QString& title, const QStringList& lines, bool withAuthor) {
+    if (platform::printReport(buildListReport(title, lines, QDateTime::currentDateTime(), withAuthor),
+                              parent))
+        return true;
+    platform::showWarning(kListPrintFailureText);
+    return false;
 }

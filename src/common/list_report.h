@@ -16,5 +16,8 @@ inline constexpr double kListReportLinePitch = 12.822;
 platform::ReportDocument buildListReport(const QString& title, const QStringList& lines,
                                          const QDateTime& printedAt, bool withAuthor = true);
 
-// Builds the report as of now and prints it through the print dialog; there is no preview.
-void printListReport(QWidget* parent, const QString& title, const QStringList& lines);
+// Builds the report as of now and prints it through the print dialog; there is no preview. A print
+// that fails shows kListPrintFailureText in a warning box and returns false; the window stays as it
+// was. A cancelled print dialog is no failure.
+extern const QString kListPrintFailureText;
+bool printListReport(QWidget* parent, const QString& title, const QStringList& lines, bool withAuthor = true);

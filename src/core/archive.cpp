@@ -1,6 +1,7 @@
 #include "core/archive.h"
 
 #include "core/app_folder.h"
+#include "core/checked_write.h"
 
 #include <QDir>
 #include <algorithm>
@@ -64,7 +65,7 @@ void Archive::forEach(const std::function<void(const RecordView&, int number)>& 
 
 void Archive::writeAt(int n, const Record& record) {
     seekRecord(n);
-    if (m_file.write(record.bytes()) != record.bytes().size() || !m_file.flush())
+    if (!writeChecked(m_file, record.bytes()))
         throw ArchiveError("write failed");
 }
 

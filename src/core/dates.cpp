@@ -4,10 +4,17 @@
 
 namespace {
 
+// ASCII digits only: a NUL or any other character inside a part makes the date invalid.
 bool readDigits(const QString& part, int minDigits, int maxDigits, int* value) {
-    if (part.size() < minDigits || part.size() > maxDigits || !IsDigitsOnly(part))
+    if (part.size() < minDigits || part.size() > maxDigits)
         return false;
-    *value = part.toInt();
+    int number = 0;
+    for (const QChar c : part) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        number = number * 10 + (c.unicode() - '0');
+    }
+    *value = number;
     return true;
 }
 

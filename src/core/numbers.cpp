@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -141,8 +142,9 @@ QString formatNumber(double value) {
 double RoundDecimals(double x, int n) {
     if (!std::isfinite(x))
         return x;
-    if (n < 0)
-        n = 0;
+    // A double has no digit beyond the 330th decimal place: more decimals leave it as it is, and
+    // keep n + exponent far from overflowing.
+    n = std::clamp(n, 0, 400);
     Decimal d = shortestDecimal(x);
     // Scaled by 10^n the value is an integer already: nothing to round.
     if (d.exponent + n >= 0)

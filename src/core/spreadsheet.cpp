@@ -222,6 +222,9 @@ private:
                 out += 4;
                 break;
             default:
+                // A character beyond the first 65,536 is one "?", as in the records.
+                if (QChar::isHighSurrogate(code) && in < end && QChar::isLowSurrogate(*in))
+                    ++in;
                 *out++ = code <= 0xFF ? m_latin[code - 0x80] : toCp1252(QString(QChar(code))).at(0);
             }
         }

@@ -26,31 +26,45 @@ bool isKeyLine(const QString& line, const QString& key, QString* value) {
     return true;
 }
 
-std::optional<QStringList> readLines(const QString& path) {
+// An editor that saves the file as UTF-8 may put a byte-order mark before the first section.
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+struct IniLines {
+    QStringList lines;
+    bool bom = false;
+};
+
+std::optional<IniLines> readLines(const QString& path) {
     QFile file(path);
     if (!QFileInfo::exists(path))
-        return QStringList();
+        return IniLines();
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    IniLines result;
+    if (bytes.startsWith(kUtf8Bom)) {
+        bytes.remove(0, kUtf8Bom.size());
+        result.bom = true;
+    }
     QString text = QString::fromLatin1(bytes);
     text.remove(QLatin1Char('\r'));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    return lines;
+    result.lines = lines;
+    return result;
 }
 
 } // namespace
 
 std::optional<QString> readIniValue(const QString& path, const QString& section, const QString& key) {
-    const auto lines = readLines(path);
-    if (!lines)
+    const auto read = readLines(path);
+    if (!read)
         return std::nullopt;
     bool inSection = false;
-    for (const QString& line : *lines) {
+    for (const QString& line : read->lines) {
         QString name;
         if (isSectionLine(line, &name)) {
             inSection = name.compare(section, Qt::CaseInsensitive) == 0;
@@ -64,9 +78,10 @@ std::optional<QString> readIniValue(const QString& path, const QString& section,
 }
 
 bool writeIniValue(const QString& path, const QString& section, const QString& key, const QString& value) {
-    auto lines = readLines(path);
-    if (!lines)
+    auto read = readLines(path);
+    if (!read)
         return false;
+    QStringList* lines = &read->lines;
     const QString keyLine = key + QLatin1Char('=') + value;
     bool inSection = false;
     bool written = false;
@@ -101,7 +116,8 @@ bool writeIniValue(const QString& path, const QString& section, const QString& k
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = lines->join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+    const QByteArray bytes =
+        (read->bom ? kUtf8Bom : QByteArray()) + lines->join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
     if (file.write(bytes) != bytes.size())
         return false;
     // Qt 6.4's commit() ignores a failed flush (a full disk) and would put a cut file in place of the

@@ -1,10 +1,11 @@
 #include "platform/report.h"
 
+#include "core/checked_write.h"
 #include "platform/modal.h"
 
 #include <algorithm>
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -95,33 +96,32 @@ QByteArray trailerValue(const QByteArray& trailer, const char* key) {
     return trailer.mid(at + name.size(), end - at - name.size()).trimmed();
 }
 
-// QPdfWriter has no author or subject of its own: an incremental update replaces the document
-// information it wrote with one that adds them. Any surprise in the file leaves it as written.
-bool addAuthorAndSubject(const QString& path, const ReportDocument& document) {
+// QPdfWriter has no author or subject of its own: an incremental update appended to the written
+// bytes replaces the document information with one that adds them. Any surprise in the bytes leaves
+// them as written.
+void addAuthorAndSubject(QByteArray& pdf, const ReportDocument& document) {
     if (document.author.isEmpty() && document.subject.isEmpty())
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray pdf = file.readAll();
+        return;
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startAt = pdf.lastIndexOf("startxref");
     if (trailerAt < 0 || startAt < trailerAt)
-        return true;
+        return;
     const QByteArray trailer = pdf.mid(trailerAt, startAt - trailerAt);
     const QByteArray size = trailerValue(trailer, "Size");
     const QByteArray root = trailerValue(trailer, "Root");
     const QByteArray info = trailerValue(trailer, "Info");
-    const QByteArray previousXref =
-        pdf.mid(startAt + 9, pdf.indexOf("%%EOF", startAt) - startAt - 9).trimmed();
+    const qsizetype eofAt = pdf.indexOf("%%EOF", startAt);
+    if (eofAt < 0)
+        return;
+    const QByteArray previousXref = pdf.mid(startAt + 9, eofAt - startAt - 9).trimmed();
     const QList<QByteArray> infoRef = info.split(' ');
     if (size.isEmpty() || root.isEmpty() || infoRef.size() != 3 || previousXref.isEmpty())
-        return true;
+        return;
     const QByteArray objectHead = "\n" + infoRef[0] + ' ' + infoRef[1] + " obj\n<<";
     const qsizetype bodyAt = pdf.indexOf(objectHead);
     const qsizetype bodyEnd = bodyAt < 0 ? -1 : pdf.indexOf(">>\nendobj", bodyAt);
     if (bodyEnd < 0)
-        return true;
+        return;
     const QByteArray body = pdf.mid(bodyAt + objectHead.size(), bodyEnd - bodyAt - objectHead.size());
 
     QByteArray update;
@@ -137,7 +137,7 @@ bool addAuthorAndSubject(const QString& path, const ReportDocument& document) {
               infoRef[1].rightJustified(5, '0') + " n \n";
     update += "trailer\n<<\n/Size " + size + "\n/Info " + info + "\n/Root " + root + "\n/Prev " +
               previousXref + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
-    return file.seek(pdf.size()) && file.write(update) == update.size() && file.flush();
+    pdf += update;
 }
 
 } // namespace
@@ -280,18 +280,17 @@ void previewReport(const ReportDocument& document, QWidget* parent) {
 bool writeReportPdf(const ReportDocument& document, const QString& path) {
     if (document.pages.empty())
         return false;
-    // QPdfWriter gives no error of its own for a file it cannot write: check the file first.
+    // The whole document is made in memory and written once, checked: QPdfWriter reports no failed
+    // write of its own, so a full disk would otherwise leave a cut file that looks written.
+    QByteArray pdf;
     {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-    }
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setTitle(document.title);
-    writer.setCreator(document.author);
-    writer.setPageLayout(layoutFor(document.pages.front()));
-    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        writer.setTitle(document.title);
+        writer.setCreator(document.author);
+        writer.setPageLayout(layoutFor(document.pages.front()));
         QPainter painter;
         if (!painter.begin(&writer))
             return false;
@@ -299,7 +298,8 @@ bool writeReportPdf(const ReportDocument& document, const QString& path) {
         if (!painter.end())
             return false;
     }
-    return addAuthorAndSubject(path, document);
+    addAuthorAndSubject(pdf, document);
+    return writeWholeFile(path, pdf);
 }
 
 void setReportSink(ReportSink* sink) {

@@ -88,7 +88,8 @@ bool printReport(const ReportDocument& document, QWidget* parent);
 void previewReport(const ReportDocument& document, QWidget* parent);
 
 // Writes the pages as a PDF file, replacing any earlier file. The document's title, subject and
-// author become the file's; the author is also its creator. false on failure.
+// author become the file's; the author is also its creator. false on failure, a full disk or a
+// short write included.
 bool writeReportPdf(const ReportDocument& document, const QString& path);
 
 // Tests record what would be printed or previewed instead of showing the dialogs.

@@ -81,6 +81,7 @@ private slots:
     void linesAreNeverWrappedOrCut();
     void authorCanBeLeftOut();
     void printedThroughThePrintDialog();
+    void failedPrintIsReportedInAWarning();
     void pagesPrintTheirOwnLines();
 };
 
@@ -159,6 +160,25 @@ void ListReportTest::printedThroughThePrintDialog() {
     QCOMPARE(item(document.pages[0], "txtPagina").text,
              QStringLiteral("Stampa eseguita in data ") +
                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void ListReportTest::failedPrintIsReportedInAWarning() {
+    Harness h;
+    h.printSucceeds = false;
+    QVERIFY(!printListReport(nullptr, QStringLiteral("Riepilogo clienti"), numberedLines(2)));
+    QCOMPARE(h.printed.size(), 1);
+    QCOMPARE(h.onlyMessage().kind, platform::MessageKind::Warning);
+    QCOMPARE(h.onlyMessage().text,
+             QStringLiteral("Attenzione: non è stato possibile completare la stampa del riepilogo."));
+    QVERIFY(h.questions.isEmpty());
+
+    // A print that goes through (or a print dialog the user cancels) shows nothing.
+    h.clearMessages();
+    h.printSucceeds = true;
+    QVERIFY(printListReport(nullptr, QStringLiteral("Riepilogo clienti da ricontattare"), numberedLines(2),
+                            false));
+    QVERIFY(h.messages.isEmpty());
+    QCOMPARE(h.printed.last().author, QString());
 }
 
 void ListReportTest::pagesPrintTheirOwnLines() {

@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <QTest>
+#include <limits>
 
 class NumbersTest : public QObject {
     Q_OBJECT
@@ -38,6 +39,12 @@ void NumbersTest::roundDecimals_data() {
     QTest::newRow("n below zero counts as zero") << 2.4 << -1 << 2.0;
     QTest::newRow("large") << 123456789012.34567 << 2 << 123456789012.35;
     QTest::newRow("huge stays") << 1e300 << 4 << 1e300;
+    // A count of decimals beyond any double's digits leaves the value as it is, without overflow.
+    QTest::newRow("huge count of decimals") << 2.5 << std::numeric_limits<int>::max() << 2.5;
+    QTest::newRow("huge count on the smallest double")
+        << std::numeric_limits<double>::denorm_min() << 1000000 << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("many decimals") << 0.1 << 400 << 0.1;
+    QTest::newRow("hugely negative count counts as zero") << 2.5 << std::numeric_limits<int>::min() << 3.0;
 }
 
 void NumbersTest::roundDecimals() {

@@ -114,6 +114,14 @@ void TextTest::validDates_data() {
     QTest::newRow("dashes") << "01-01-2026" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("blank inside") << "01/ 1/2026" << false;
+    // Only ASCII digits count: a NUL, or a digit of another script, is no digit of a date.
+    QTest::newRow("NUL inside the year") << QString::fromUtf16(u"5/1/50\0"
+                                                               "1",
+                                                               8)
+                                         << false;
+    QTest::newRow("NUL inside the day") << QString::fromUtf16(u"5\0/1/2050", 9) << false;
+    QTest::newRow("arabic digit") << QStringLiteral("\u0661/1/2026") << false;
+    QTest::newRow("fullwidth digits") << QStringLiteral("1/1/\uff12\uff10\uff12\uff16") << false;
 }
 
 void TextTest::validDates() {

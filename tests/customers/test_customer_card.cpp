@@ -1,4 +1,5 @@
 #include "core/archive.h"
+#include "core/text.h"
 #include "customers/TfrmCartella.h"
 #include "customers/TfrmClienti.h"
 #include "customers/customer_record.h"
@@ -60,6 +61,9 @@ private slots:
     void checkPicturesOpenTheirDialogs();
     void attachmentsReachTheSavedRecord();
     void helpPage();
+    void everyFieldReachesItsControlAndBack();
+    void enterChainFollowsTheRecord();
+    void everyBoxTypesAsItsKind();
 
 private:
     void clickCommand(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
@@ -510,6 +514,103 @@ void CustomerCardTest::helpPage() {
     QVERIFY(paragraphs[0].startsWith(QStringLiteral("L'applicazione Anagrafica Clienti memorizza")));
     QVERIFY(paragraphs[13].startsWith(
         QStringLiteral("La scheda di ogni singolo cliente può essere visualizzata")));
+}
+
+namespace {
+
+// A distinct text for every field, as long as the field allows (the flag holds "Sì").
+Record distinctRecord() {
+    Record record(kLayout);
+    for (int field = 0; field < FieldCount; ++field) {
+        const QString name = QString::fromLatin1(kLayout.name(field));
+        QString text = kLayout.capacity(field) < 8 ? QString::number(field) : name + QStringLiteral("è");
+        record.setText(field, field == Ricontatta ? kFlagYes : text);
+    }
+    return record;
+}
+
+// The control of a field, found as the user sees it named: txt, chk or lbl followed by the field.
+QWidget* controlOf(QWidget* card, int field) {
+    const QString name = QString::fromLatin1(kLayout.name(field));
+    for (const char* prefix : {"txt", "chk", "lbl"})
+        if (auto* control = card->findChild<QWidget*>(QLatin1String(prefix) + name))
+            return control;
+    return nullptr;
+}
+
+QString shownText(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        return check->isChecked() ? kFlagYes : kFlagNo;
+    return static_cast<QLabel*>(control)->text();
+}
+
+} // namespace
+
+void CustomerCardTest::everyFieldReachesItsControlAndBack() {
+    Harness harness;
+    const Record stored = distinctRecord();
+    writeArchive({customer(QStringLiteral("Primo")), stored});
+    showForTest(frmClienti);
+    clickCommand(frmClienti->cmdUltimo);
+    QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("2"));
+    for (int field = 0; field < FieldCount; ++field) {
+        QWidget* control = controlOf(frmClienti, field);
+        QVERIFY2(control, kLayout.name(field));
+        QCOMPARE(shownText(control), stored.text(field));
+    }
+    // Saved back, every field lands at its own offset, byte for byte.
+    clickCommand(frmClienti->cmdSalva);
+    QCOMPARE(harness.onlyMessage().text, kSavedChanges);
+    QCOMPARE(harness.fileBytes(kArchiveName).mid(3372), stored.bytes());
+    QCOMPARE(frmClienti->cardRecord().bytes(), stored.bytes());
+}
+
+void CustomerCardTest::enterChainFollowsTheRecord() {
+    Harness harness;
+    showForTest(frmClienti);
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtCliente);
+    QStringList visited;
+    for (int field = Cliente; field <= Note; ++field) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QStringList expected;
+    for (int field = Cliente; field <= Note; ++field)
+        expected << QStringLiteral("txt") + QString::fromLatin1(kLayout.name(field));
+    QCOMPARE(visited, expected);
+    // From the last box back to the first; the check box is not in the chain.
+    QCOMPARE(QApplication::focusWidget(), frmClienti->txtCliente);
+}
+
+void CustomerCardTest::everyBoxTypesAsItsKind() {
+    Harness harness;
+    showForTest(frmClienti);
+    const QStringList digits = {"Carta", "PartitaIva"};
+    const QStringList upper = {"Sesso", "CapRes"};
+    const QStringList trimmedUpper = {"CodFisc", "Iban", "ProvNasc", "ProvRes"};
+    const QStringList trimmed = {"Email"};
+    const QString typed = QStringLiteral("a b1 ");
+    for (int field = Cliente; field <= Note; ++field) {
+        const QString name = QString::fromLatin1(kLayout.name(field));
+        QWidget* box = controlOf(frmClienti, field);
+        box->setFocus();
+        QTest::keyClicks(box, typed + QString(300, QLatin1Char('z')));
+        QString expected = typed + QString(300, QLatin1Char('z'));
+        if (digits.contains(name))
+            expected = QStringLiteral("1");
+        else if (upper.contains(name))
+            expected = upperAZ(expected);
+        else if (trimmedUpper.contains(name))
+            expected = QStringLiteral("AB1") + QString(300, QLatin1Char('Z'));
+        else if (trimmed.contains(name))
+            expected = QStringLiteral("ab1") + QString(300, QLatin1Char('z'));
+        // The user types at most the field's capacity.
+        QCOMPARE(shownText(box), expected.left(kLayout.capacity(field)));
+    }
 }
 
 QTEST_MAIN(CustomerCardTest)

@@ -1,8 +1,10 @@
+#include "file_size_limit.h"
 #include "pdf_reading.h"
 #include "platform/report.h"
 #include "support/harness.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
@@ -89,6 +91,7 @@ private slots:
     void pdfHoldsPagesTextsAndMetadata();
     void pdfReplacesEarlierFile();
     void pdfToAnUnwritablePathFails();
+    void pdfOnAFullDiskFails();
     void paintingScalesPositionsAndFontsAlike_data();
     void paintingScalesPositionsAndFontsAlike();
     void blockLinesAreSetAtTheirPitch();
@@ -123,6 +126,26 @@ void ReportTest::pdfToAnUnwritablePathFails() {
     QVERIFY(QDir(h.folder()).mkdir(QStringLiteral("prova.pdf")));
     QVERIFY(!platform::writeReportPdf(twoPages(), h.pathOf(QStringLiteral("prova.pdf"))));
     QVERIFY(!platform::writeReportPdf(ReportDocument{}, h.pathOf(QStringLiteral("vuoto.pdf"))));
+}
+
+void ReportTest::pdfOnAFullDiskFails() {
+    Harness h;
+    const QString path = h.pathOf(QStringLiteral("prova.pdf"));
+    QVERIFY(platform::writeReportPdf(twoPages(), path));
+    const qint64 whole = QFileInfo(path).size();
+    QVERIFY(whole > 2048);
+    {
+        // Room for part of the file only: the write is short and must not pass for a success.
+        const FileSizeLimit limit(whole / 2);
+        QVERIFY(!platform::writeReportPdf(twoPages(), path));
+    }
+    QVERIFY(QFileInfo(path).size() < whole);
+    // A device that takes no byte fails at once, and one that gives bytes without end is never read.
+    QVERIFY(!platform::writeReportPdf(twoPages(), QStringLiteral("/dev/full")));
+    // The full file written afterwards is whole again, with its document information.
+    QVERIFY(platform::writeReportPdf(twoPages(), path));
+    QCOMPARE(QFileInfo(path).size(), whole);
+    QCOMPARE(pdf_reading::info(path).value(QStringLiteral("Author")), QStringLiteral("Lumetra Software"));
 }
 
 void ReportTest::paintingScalesPositionsAndFontsAlike_data() {

@@ -7,6 +7,7 @@
 #include "support/harness.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -27,8 +28,10 @@ private slots:
     void missingStoreOrKeyReadsEmpty();
     void unreadableOrCorruptStoreIsAnError();
     void writeReplacesValueKeepingOtherLines();
+    void storeSavedWithByteOrderMarkStillReads();
     void failedWriteLeavesOldStoreWhole();
     void installationWritesFirstPasswordOnlyOnce();
+    void userGuideThatDoesNotFitIsAFailure();
 };
 
 void PasswordStoreTest::scrambleRoundTrip_data() {
@@ -131,6 +134,19 @@ void PasswordStoreTest::writeReplacesValueKeepingOtherLines() {
     QCOMPARE(readStoredPassword(), std::optional<QString>(QStringLiteral("NUOVA")));
 }
 
+void PasswordStoreTest::storeSavedWithByteOrderMarkStillReads() {
+    // A store re-saved by an editor as UTF-8: the mark stands right before its first section.
+    Harness harness;
+    const QByteArray scrambled = ScramblePassword(QStringLiteral("SEGRETA")).toLatin1();
+    harness.writeFile(kFileName, "\xEF\xBB\xBF[Accesso]\r\nValore=" + scrambled + "\r\n");
+    QCOMPARE(readStoredPassword(), std::optional<QString>(QStringLiteral("SEGRETA")));
+    // A change replaces the value in that section, keeping the mark, and adds no second section.
+    QVERIFY(writeStoredPassword(QStringLiteral("NUOVA")));
+    QCOMPARE(harness.fileBytes(kFileName), "\xEF\xBB\xBF[Accesso]\r\nValore=" +
+                                               ScramblePassword(QStringLiteral("NUOVA")).toLatin1() + "\r\n");
+    QCOMPARE(readStoredPassword(), std::optional<QString>(QStringLiteral("NUOVA")));
+}
+
 void PasswordStoreTest::failedWriteLeavesOldStoreWhole() {
     Harness harness;
     QVERIFY(writeStoredPassword(QStringLiteral("VECCHIA")));
@@ -156,5 +172,16 @@ void PasswordStoreTest::installationWritesFirstPasswordOnlyOnce() {
     QCOMPARE(harness.fileBytes(kFileName), changed);
 }
 
-QTEST_GUILESS_MAIN(PasswordStoreTest)
+void PasswordStoreTest::userGuideThatDoesNotFitIsAFailure() {
+    Harness harness;
+    QVERIFY(installUserGuide());
+    const qint64 whole = QFileInfo(harness.pathOf(QStringLiteral("Guida.pdf"))).size();
+    {
+        const FileSizeLimit limit(whole - 1);
+        QVERIFY(!installUserGuide());
+    }
+    QVERIFY(QFileInfo(harness.pathOf(QStringLiteral("Guida.pdf"))).size() < whole);
+}
+
+QTEST_MAIN(PasswordStoreTest)
 #include "test_password_store.moc"

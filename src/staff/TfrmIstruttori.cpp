@@ -1,0 +1,355 @@
+#include "staff/TfrmIstruttori.h"
+
+#include "common/widgets.h"
+#include "core/dates.h"
+#include "core/text.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "shell/TMisc.h"
+#include "shell/TfrmAllegaCartella.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmGuida.h"
+#include "shell/check_dialogs.h"
+#include "staff/TfrmAnteprimaIstruttore.h"
+#include "staff/TfrmDaRinnovare.h"
+#include "staff/TfrmExpIstruttori.h"
+#include "staff/TfrmStampaIstruttore.h"
+#include "staff/TfrmTrovaIstruttori.h"
+#include "staff/staff_help.h"
+#include "staff/staff_record.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmIstruttori* frmIstruttori = nullptr;
+
+using namespace staff;
+
+namespace {
+
+// Opens a new modal instance owned by the card and frees it afterwards.
+template <typename Window> void openOwned(QWidget* owner) {
+    auto* dialog = new Window(owner);
+    platform::showModal(dialog);
+    delete dialog;
+}
+
+} // namespace
+
+TfrmIstruttori::TfrmIstruttori(QWidget* parent) : Form(parent) {
+    setWindowTitle(QStringLiteral(" Corvinaro - Operatori e Agenti"));
+    setWindowState(Qt::WindowMaximized);
+    resize(1280, 720);
+
+    auto* card = new QWidget(this);
+    card->setObjectName(QStringLiteral("panScheda"));
+
+    // The card's boxes in Enter-chain order, which here is the record's order.
+    using enum CardBox;
+    m_binding = std::make_unique<CardBinding>(
+        kLayout, card,
+        std::vector<CardRow>{
+            {CARD_CONTROL(txtCognome), Cognome, "Cognome:"},
+            {CARD_CONTROL(txtNome), Nome, "Nome:"},
+            {CARD_CONTROL(txtCodFisc), CodFisc, "Codice fiscale:", TrimmedUpper},
+            {CARD_CONTROL(txtSesso), Sesso, "Sesso:", TrimmedUpper},
+            {CARD_CONTROL(txtDataNasc), DataNasc, "Data di nascita:"},
+            {CARD_CONTROL(txtComuneNasc), ComuneNasc, "Comune di nascita:"},
+            {CARD_CONTROL(txtProvNasc), ProvNasc, "Prov.", Province},
+            {CARD_CONTROL(txtIva), Iva, "Partita IVA:", Digits},
+            {CARD_CONTROL(txtIndirizzo), Indirizzo, "Via e numero civico:"},
+            {CARD_CONTROL(txtCap), Cap, "CAP:"},
+            {CARD_CONTROL(txtComuneRes), ComuneRes, "Comune di residenza:"},
+            {CARD_CONTROL(txtProvRes), ProvRes, "Prov.", Province},
+            {CARD_CONTROL(txtStato), Stato, "Stato civile:"},
+            {CARD_CONTROL(txtFamiliari), Familiari, "Giorni e orari disponibilità:"},
+            {CARD_CONTROL(txtRecapito), Recapito, "Recapito preferenziale:"},
+            {CARD_CONTROL(txtTelCasa), TelCasa, "Tel. casa:"},
+            {CARD_CONTROL(txtTelCel), TelCel, "Tel. cellulare:"},
+            {CARD_CONTROL(txtTelUff), TelUff, "Tel. ufficio:"},
+            {CARD_CONTROL(txtFax), Fax, "Fax:"},
+            {CARD_CONTROL(txtEmail), Email, "E-mail:", Trimmed},
+            {CARD_CONTROL(txtQualifiche), Qualifiche, "Qualifica principale:"},
+            {CARD_CONTROL(txtProfessione), Professione, "Altri titoli:"},
+            {CARD_CONTROL(txtIban), Iban, "IBAN:", TrimmedUpper},
+            {CARD_CONTROL(txtIntestatario), Intestatario, "Intestatario C/C:"},
+            {CARD_CONTROL(txtBanca), Banca, "Banca:"},
+            {CARD_CONTROL(txtCarta), Carta, "Carta di credito n.", Digits},
+            {CARD_CONTROL(txtScadeCarta), ScadeCarta, "Scadenza:"},
+            {CARD_CONTROL(txtProdotti), Prodotti, "Equipaggiamento assegnato:"},
+            {CARD_CONTROL(txtPagamento), Pagamento, "Modalità di pagamento:"},
+            {CARD_CONTROL(txtNote), Note, "Note:"},
+            {CARD_CONTROL(txtTipoDoc), TipoDoc, "Tipo di documento:"},
+            {CARD_CONTROL(txtNumDoc), NumDoc, "Numero:"},
+            {CARD_CONTROL(txtEnteRil), EnteRil, "Ente di rilascio:"},
+            {CARD_CONTROL(txtDataRil), DataRil, "Data di rilascio:"},
+            {CARD_CONTROL(txtDataSca), DataSca, "Data di scadenza:"},
+            {CARD_CONTROL(txtCodice), Codice, "Mansione:"},
+            {CARD_CONTROL(txtCategoria), Categoria, "Categoria:"},
+            {CARD_CONTROL(txtZona), Zona, "Livello:"},
+            {CARD_CONTROL(txtAcquisto), Acquisto, "Tipo contratto:"},
+            {CARD_CONTROL(txtDecorrenza), Decorrenza, "Data assunzione:"},
+            {CARD_CONTROL(txtScadenza), Scadenza, "Prossima scadenza:"},
+            {CARD_CONTROL(txtPreavviso), Preavviso, "Giorni di preavviso:", Digits},
+            {CARD_CONTROL(txtTotale), Totale, "Compenso totale: €", Amount},
+            {CARD_CONTROL(txtFrazionamento), Frazionamento, "Frazionamento:"},
+            // The box takes 15 characters although its field holds 50.
+            {CARD_CONTROL(txtRata), Rata, "Importo rata: €", Amount, 15},
+        });
+    m_binding->addAttachments(*this, File01);
+    m_binding->installBehaviours();
+    for (QLineEdit* centred :
+         {txtSesso, txtDataNasc, txtDataRil, txtDataSca, txtDecorrenza, txtScadenza, txtScadeCarta})
+        centred->setAlignment(Qt::AlignCenter);
+
+    panInfo = makeHintLine(this, QStringLiteral("Pronto per salvare una nuova scheda..."));
+    using enum CommandPicture;
+    m_commands = std::make_unique<CommandSet>(
+        this, panInfo, 28,
+        std::vector<Command>{
+            {CARD_CONTROL(cmdNuovo), Nuovo, "Nuovo",
+             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."),
+             [this] { cmdNuovoClick(); }},
+            {CARD_CONTROL(cmdSalva), Salva, "Salva", QStringLiteral("Salva la scheda corrente in archivio."),
+             [this] { cmdSalvaClick(); }},
+            {CARD_CONTROL(cmdTrova), Trova, "Trova", QStringLiteral("Trova una scheda in archivio."),
+             [this] { cmdTrovaClick(); }},
+            {CARD_CONTROL(cmdFile), File, "Allega file", QStringLiteral("Allega file alla scheda corrente."),
+             [this] { cmdFileClick(); }},
+            {CARD_CONTROL(cmdAnteprima), Anteprima, "Anteprima",
+             QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
+             [this] { cmdAnteprimaClick(); }},
+            {CARD_CONTROL(cmdStampa), Stampa, "Stampa", QStringLiteral("Stampa la scheda corrente."),
+             [this] { cmdStampaClick(); }},
+            {CARD_CONTROL(cmdEsporta), Esporta, "Esporta",
+             QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
+             [this] { cmdEsportaClick(); }},
+            {CARD_CONTROL(cmdScaduti), Info, "Scaduti",
+             QStringLiteral("Visualizza il riepilogo dei contratti in scadenza o scaduti."),
+             [this] { cmdScadutiClick(); }},
+            {CARD_CONTROL(cmdGuida), Guida, "Guida", QStringLiteral("Visualizza la guida in linea."),
+             [this] { cmdGuidaClick(); }},
+            {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
+             [this] { cmdEsciClick(); }},
+            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
+             [this] { cmdPrimoClick(); }},
+            {CARD_CONTROL(cmdIndietro), Indietro, "",
+             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
+            {CARD_CONTROL(cmdAvanti), Avanti, "",
+             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
+            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
+             [this] { cmdUltimoClick(); }},
+            {CARD_CONTROL(btnCodFisc), Controlla, "", QStringLiteral("Controlla il codice fiscale."),
+             [this] { btnCodFiscClick(); }, CommandSize::Small},
+            {CARD_CONTROL(btnIva), Controlla, "", QStringLiteral("Controlla il numero di partita IVA."),
+             [this] { btnIvaClick(); }, CommandSize::Small},
+            {CARD_CONTROL(btnEmail), Email, "", QStringLiteral("Invia una e-mail all'indirizzo indicato."),
+             [this] { btnEmailClick(); }, CommandSize::Small},
+            {CARD_CONTROL(btnIban), Controlla, "", QStringLiteral("Controlla l'IBAN."),
+             [this] { btnIbanClick(); }, CommandSize::Small},
+            {CARD_CONTROL(btnCarta), Controlla, "",
+             QStringLiteral("Controlla il numero di carta di credito."), [this] { btnCartaClick(); },
+             CommandSize::Small},
+        });
+
+    // Personal data, residence and contacts on the left; qualifications, bank, card, equipment,
+    // payment and notes in the middle; document, job and contract on the right.
+    auto* grid = new QGridLayout(card);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    m_binding->captionGrid(grid, 0,
+                           {{txtCognome},
+                            {txtNome},
+                            {txtCodFisc, btnCodFisc},
+                            {txtSesso},
+                            {txtDataNasc},
+                            {txtComuneNasc, txtProvNasc},
+                            {txtIva, btnIva},
+                            {txtIndirizzo},
+                            {txtCap},
+                            {txtComuneRes, txtProvRes},
+                            {txtStato},
+                            {txtFamiliari},
+                            {txtRecapito},
+                            {txtTelCasa},
+                            {txtTelCel},
+                            {txtTelUff},
+                            {txtFax},
+                            {txtEmail, btnEmail}});
+    m_binding->captionGrid(grid, 2,
+                           {{txtQualifiche},
+                            {txtProfessione},
+                            {txtIban, btnIban},
+                            {txtIntestatario},
+                            {txtBanca},
+                            {txtCarta, btnCarta},
+                            {txtScadeCarta},
+                            {txtProdotti},
+                            {txtPagamento},
+                            {txtNote}});
+    m_binding->captionGrid(grid, 4,
+                           {{txtTipoDoc},
+                            {txtNumDoc},
+                            {txtEnteRil},
+                            {txtDataRil},
+                            {txtDataSca},
+                            {txtCodice},
+                            {txtCategoria},
+                            {txtZona},
+                            {txtAcquisto},
+                            {txtDecorrenza},
+                            {txtScadenza},
+                            {txtPreavviso},
+                            {txtTotale},
+                            {txtFrazionamento},
+                            {txtRata}});
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+    grid->setRowStretch(18, 1);
+
+    auto* commands = new QWidget(this);
+    commands->setObjectName(QStringLiteral("panComandi"));
+    auto* commandRow = new QHBoxLayout(commands);
+    commandRow->setSpacing(4);
+    for (QToolButton* command : {cmdNuovo, cmdSalva, cmdTrova, cmdFile, cmdAnteprima, cmdStampa, cmdEsporta,
+                                 cmdScaduti, cmdGuida, cmdEsci}) {
+        command->setMinimumWidth(92);
+        commandRow->addWidget(command);
+    }
+    commandRow->addStretch(1);
+    m_commands->hints().clearOver(card);
+    m_commands->hints().clearOver(commands);
+
+    lblPosizione = makeLabel(this, QStringLiteral("lblPosizione"), QString());
+    lblPosizione->setMinimumWidth(70);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setFrameShape(QFrame::StyledPanel);
+    m_file = std::make_unique<CardFile>(
+        *m_binding, lblPosizione, [] { return kArchiveName; }, platform::MessageKind::Error);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(panInfo, 1);
+    bottom->addSpacing(20);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
+        bottom->addWidget(w);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(commands);
+    page->addWidget(card, 1);
+    page->addLayout(bottom);
+}
+
+TfrmIstruttori::~TfrmIstruttori() = default;
+
+void TfrmIstruttori::loadCard(const RecordView& record, int recordNumber) {
+    m_binding->load(record);
+    lblPosizione->setText(QString::number(recordNumber));
+}
+
+CardTexts TfrmIstruttori::cardTexts() const {
+    CardTexts texts;
+    for (int field = Cognome; field <= Rata; ++field)
+        texts[std::size_t(field)] = m_binding->text(field);
+    return texts;
+}
+
+void TfrmIstruttori::ResetStaffCard() {
+    m_binding->reset();
+    const QString today = formatDate(QDate::currentDate());
+    txtDecorrenza->setText(today);
+    txtScadenza->setText(today);
+    txtPreavviso->setText(QStringLiteral("0"));
+    lblPosizione->clear();
+    txtCognome->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmIstruttori::FormShow() {
+    ResetStaffCard();
+}
+
+void TfrmIstruttori::FormClose() {
+    showStartWindow();
+    hide();
+}
+
+void TfrmIstruttori::cmdNuovoClick() {
+    ResetStaffCard();
+}
+
+void TfrmIstruttori::cmdEsciClick() {
+    close();
+}
+
+void TfrmIstruttori::cmdPrimoClick() {
+    m_file->browse(BrowseCommand::First);
+}
+void TfrmIstruttori::cmdIndietroClick() {
+    m_file->browse(BrowseCommand::Back);
+}
+void TfrmIstruttori::cmdAvantiClick() {
+    m_file->browse(BrowseCommand::Forward);
+}
+void TfrmIstruttori::cmdUltimoClick() {
+    m_file->browse(BrowseCommand::Last);
+}
+
+void TfrmIstruttori::cmdSalvaClick() {
+    if (const std::optional<SaveRefusal> refusal = firstSaveRefusal(cardTexts())) {
+        showMessage(refusal->kind, refusal->text);
+        if (refusal->focus)
+            m_binding->control(*refusal->focus)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_file->save(m_binding->record());
+}
+
+void TfrmIstruttori::cmdTrovaClick() {
+    auto* dialog = new TfrmTrovaIstruttori(this);
+    dialog->lblMemory->setText(QStringLiteral("istruttori"));
+    platform::showModal(dialog);
+    delete dialog;
+}
+void TfrmIstruttori::cmdFileClick() {
+    openAttachments(this, QStringLiteral("istruttori"));
+}
+void TfrmIstruttori::cmdAnteprimaClick() {
+    openOwned<TfrmAnteprimaIstruttore>(this);
+}
+void TfrmIstruttori::cmdStampaClick() {
+    openOwned<TfrmStampaIstruttore>(this);
+}
+void TfrmIstruttori::cmdEsportaClick() {
+    openOwned<TfrmExpIstruttori>(this);
+}
+void TfrmIstruttori::cmdScadutiClick() {
+    openOwned<TfrmDaRinnovare>(this);
+}
+void TfrmIstruttori::cmdGuidaClick() {
+    showHelp(this, kStaffHelpTitle, staffHelpParagraphs());
+}
+
+void TfrmIstruttori::btnCodFiscClick() {
+    openTaxCodeCheck(this, txtCodFisc->text());
+}
+void TfrmIstruttori::btnIvaClick() {
+    openVatCheck(this, txtIva->text());
+}
+void TfrmIstruttori::btnIbanClick() {
+    openIbanCheck(this, txtIban->text());
+}
+void TfrmIstruttori::btnCartaClick() {
+    openCardCheck(this, txtCarta->text());
+}
+
+void TfrmIstruttori::btnEmailClick() {
+    // An empty box still opens an empty message.
+    TMisc::Open(QLatin1Char('"') + TMisc::mailLink(trimText(txtEmail->text())) + QLatin1Char('"'));
+}
