@@ -144,6 +144,7 @@ void CardBinding::installBehaviours() {
         case CardBox::PickOnlyErasable:
             // The pick-only filter moves on with Enter itself.
             installPickOnly(combo, next, bound.row.kind == CardBox::PickOnlyErasable);
+            emptyUnlistedOnExit(combo);
             continue;
         default:
             break;

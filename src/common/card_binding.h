@@ -60,7 +60,8 @@ class RecordView;
 //   Province      editable combo of the 112 province codes, typed freely, trimmed upper case while
 //                 typing and on leaving, limited to 2.
 //   PickOnly      combo of `items` whose value can only be picked (Enter moves on, other keys are
-//                 swallowed); PickOnlyErasable also lets Backspace and Delete empty it.
+//                 swallowed); on leaving, a text that trimmed is not exactly one of the items is
+//                 emptied. PickOnlyErasable also lets Backspace and Delete empty it.
 //   Flag          check box whose text is the caption; stored "Sì" / "No"; a stored text that is
 //                 neither leaves the box as it is.
 //   Hidden        hidden label (lblFile, memConsumo ...); loaded, saved and reset like a box.

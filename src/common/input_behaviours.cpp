@@ -51,7 +51,7 @@ void placeFrame(QFrame* frame, QWidget* box) {
 }
 
 // Swallows every key but the editing keys and the accepted characters; Enter goes on to the chain.
-void installKeyFilter(QLineEdit* box, const QString& acceptedExtra) {
+void installKeyFilter(QWidget* box, const QString& acceptedExtra) {
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->setAcceptDrops(false);
     new Behaviour(box, [acceptedExtra](QObject*, QEvent* event) {
@@ -203,6 +203,15 @@ void FilterAmountKeys(QLineEdit* box) {
     installKeyFilter(box, QStringLiteral(","));
 }
 
+void FilterDigitKeys(QComboBox* box) {
+    // An editable combo gets the keys itself and passes them on to its line edit.
+    installKeyFilter(box, QString());
+    if (QLineEdit* edit = box->lineEdit()) {
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setAcceptDrops(false);
+    }
+}
+
 void limitTyping(QLineEdit* box, int length) {
     box->setValidator(new LengthValidator(box, length));
 }
@@ -271,6 +280,15 @@ void installPickOnly(QComboBox* combo, QWidget* next, bool allowErase) {
                 combo->setCurrentIndex(-1);
         }
         return true;
+    });
+}
+
+void emptyUnlistedOnExit(QComboBox* combo) {
+    new Behaviour(combo, [combo](QObject*, QEvent* event) {
+        if (event->type() == QEvent::FocusOut &&
+            combo->findText(trimText(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            combo->setEditText(QString());
+        return false;
     });
 }
 

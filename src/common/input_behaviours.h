@@ -26,6 +26,8 @@ void installEnterChain(const std::vector<QWidget*>& chain, ChainEnd end);
 // key is swallowed (Tab, Home and End included). Amount boxes also accept ",".
 void FilterDigitKeys(QLineEdit* box);
 void FilterAmountKeys(QLineEdit* box);
+// The same for the text of an editable combo (a day picked or typed).
+void FilterDigitKeys(QComboBox* box);
 
 // The user may type or paste at most `length` characters: a paste that would go beyond is cut to
 // fit. Text set by code is not cut.
@@ -46,6 +48,8 @@ void installWholeNumberNormalizing(QLineEdit* box);
 // A combo whose value can only be chosen from its list: Enter moves the focus to `next`, every
 // other key is swallowed (but Backspace and Delete when allowErase, which empty the text).
 void installPickOnly(QComboBox* combo, QWidget* next, bool allowErase = false);
+// On leaving the combo, a text that, trimmed, is not exactly one of its items is emptied.
+void emptyUnlistedOnExit(QComboBox* combo);
 
 // The hint line: the pointer over a command writes its hint into panInfo, over a background
 // surface it empties panInfo.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -99,38 +100,78 @@ void incrementDigits(std::string& digits) {
 
 } // namespace
 
-std::optional<double> parseNumber(const QString& text) {
-    const QString t = trimText(text);
-    std::string s;
-    qsizetype i = 0;
-    if (i < t.size() && t.at(i) == QLatin1Char('-')) {
-        s.push_back('-');
+namespace {
+
+// The number reader over any run of characters, so that a stored field is read without decoding it.
+template <typename CharAt> std::optional<double> parseNumberOf(qsizetype size, CharAt at) {
+    qsizetype first = 0;
+    qsizetype end = size;
+    while (first < end && at(first) <= 32)
+        ++first;
+    while (end > first && at(end - 1) <= 32)
+        --end;
+    qsizetype i = first;
+    const bool negative = i < end && at(i) == '-';
+    if (negative)
         ++i;
+    // Digits with at most one comma; up to 15 digits the value is their whole number divided by a
+    // power of ten, both exact in a double, so the one rounding of the division gives the nearest
+    // double as the general reader does.
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (qsizetype k = i; k < end; ++k) {
+        const char32_t c = at(k);
+        if (c >= '0' && c <= '9') {
+            whole = whole * 10 + (c - '0');
+            ++digits;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == ',' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+        if (digits > 15)
+            break;
     }
+    if (digits == 0)
+        return std::nullopt;
+    if (digits <= 15) {
+        constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double value = double(whole) / kPowers[std::max(decimals, 0)];
+        return negative ? -value : value;
+    }
+    std::string s;
     bool comma = false;
-    bool anyDigit = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            s.push_back(char(c.unicode()));
-            anyDigit = true;
-        } else if (c == QLatin1Char(',') && !comma) {
+    for (; i < end; ++i) {
+        const char32_t c = at(i);
+        if (c >= '0' && c <= '9') {
+            s.push_back(char(c));
+        } else if (c == ',' && !comma) {
             s.push_back('.');
             comma = true;
         } else {
             return std::nullopt;
         }
     }
-    if (!anyDigit)
-        return std::nullopt;
     double value = 0;
-    const char* begin = s.data();
-    if (*begin == '-')
-        ++begin;
-    const auto result = std::from_chars(begin, s.data() + s.size(), value);
+    const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
     if (result.ec != std::errc() || result.ptr != s.data() + s.size() || !std::isfinite(value))
         return std::nullopt;
-    return s.front() == '-' ? -value : value;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<double> parseNumber(const QString& text) {
+    return parseNumberOf(text.size(), [&text](qsizetype i) { return char32_t(text.at(i).unicode()); });
+}
+
+std::optional<double> parseNumber(QByteArrayView stored) {
+    return parseNumberOf(stored.size(),
+                         [stored](qsizetype i) { return char32_t(static_cast<unsigned char>(stored[i])); });
 }
 
 QString formatNumber(double value) {

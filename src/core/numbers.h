@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -7,6 +8,8 @@
 // Optional blanks, an optional "-", digits with at most one "," (",5" and "5," allowed), optional
 // blanks; nothing else. nullopt for any other text.
 std::optional<double> parseNumber(const QString& text);
+// The same for a stored field's Windows-1252 bytes, read without decoding them.
+std::optional<double> parseNumber(QByteArrayView stored);
 
 // The shortest decimal text of at most 15 significant digits: "," as separator, never an exponent,
 // never "-0".

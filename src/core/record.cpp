@@ -13,17 +13,6 @@ QByteArrayView RecordView::storedBytes(int field) const {
     return QByteArrayView(stored + 1, length);
 }
 
-QByteArrayView RecordView::trimmedBytes(int field) const {
-    const QByteArrayView bytes = storedBytes(field);
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 32)
-        --end;
-    return bytes.sliced(begin, end - begin);
-}
-
 QString RecordView::text(int field) const {
     const QByteArrayView stored = storedBytes(field);
     return fromCp1252(stored.data(), stored.size());

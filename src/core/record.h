@@ -61,9 +61,6 @@ public:
     // The stored value's Windows-1252 bytes, never beyond the field (for code that must not decode
     // every field it looks at, such as building the lines of a long list).
     QByteArrayView storedBytes(int field) const;
-    // The same bytes without the leading and trailing codes 0 to 32 (as trimmed() does on the text:
-    // Windows-1252 keeps those codes as they are).
-    QByteArrayView trimmedBytes(int field) const;
     // true when the trimmed value equals the text exactly.
     bool flagIs(int field, const QString& value) const { return trimmed(field) == value; }
 

@@ -13,37 +13,38 @@ SearchRule::SearchRule(const std::vector<SearchFilter>& filters) {
     for (const SearchFilter& filter : filters) {
         if (trimText(filter.text).isEmpty())
             continue;
-        Needle needle{filter.field, lowerAZ(filter.text), {}, false};
-        if (fitsCp1252(needle.text)) {
-            needle.bytes = toCp1252(needle.text);
-            needle.byteWise = true;
-        }
-        m_filters.push_back(std::move(needle));
+        m_filters.push_back({filter.field, lowerAZ(filter.text)});
+        // Windows-1252 decodes every byte to a character of its own, so a filter that fits the code
+        // page occurs in the decoded field exactly when its bytes occur in the stored ones. One that
+        // does not fit occurs nowhere: it keeps no bytes, and an empty needle never matches.
+        const QString& lower = m_filters.back().text;
+        m_storedNeedles.push_back(fitsCp1252(lower) ? toCp1252(lower) : QByteArray());
     }
 }
 
 bool SearchRule::matches(const RecordView& record) const {
-    for (const Needle& filter : m_filters) {
-        const bool found = filter.byteWise
-                               ? containsFolded(record.trimmedBytes(filter.field), filter.bytes)
-                               : containsFolded(trimmedView(record.text(filter.field)), filter.text);
-        if (!found)
+    for (std::size_t i = 0; i < m_filters.size(); ++i)
+        if (!containsFoldedBytes(trimmedBytes(record.storedBytes(m_filters[i].field)), m_storedNeedles[i]))
             return false;
-    }
     return true;
 }
 
-bool containsFolded(QByteArrayView text, QByteArrayView lowerNeedle) {
+QByteArrayView trimmedBytes(QByteArrayView bytes) {
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= 32)
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= 32)
+        bytes.chop(1);
+    return bytes;
+}
+
+bool containsFoldedBytes(QByteArrayView bytes, QByteArrayView lowerNeedle) {
     if (lowerNeedle.isEmpty())
         return false;
-    const qsizetype last = text.size() - lowerNeedle.size();
-    const char first = lowerNeedle.at(0);
+    const qsizetype last = bytes.size() - lowerNeedle.size();
     auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
     for (qsizetype i = 0; i <= last; ++i) {
-        if (fold(text.at(i)) != first)
-            continue;
-        qsizetype j = 1;
-        while (j < lowerNeedle.size() && fold(text.at(i + j)) == lowerNeedle.at(j))
+        qsizetype j = 0;
+        while (j < lowerNeedle.size() && fold(bytes[i + j]) == lowerNeedle[j])
             ++j;
         if (j == lowerNeedle.size())
             return true;
@@ -71,9 +72,10 @@ bool containsFolded(QStringView text, QStringView lowerNeedle) {
 
 namespace {
 
-// The first 32 characters of a line, folded, as numbers that order as the line does; a shorter line
-// is padded with zeros. Most comparisons end here, without reaching the text.
-constexpr int kKeyWords = 8;
+// The first 64 characters of a line, folded, as numbers that order as the line does; a shorter line
+// is padded with zeros. Most comparisons end here, without reaching the text, also in lists whose
+// lines begin with a wide padded column shared by many lines (the schedule's reason).
+constexpr int kKeyWords = 16;
 struct SortItem {
     std::uint64_t key[kKeyWords];
     std::uint32_t index;

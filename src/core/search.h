@@ -37,22 +37,17 @@ public:
     bool matches(const RecordView& record) const;
 
 private:
-    struct Needle {
-        int field;
-        QString text; // lower-cased A to Z
-        // The same text in Windows-1252, when every character has a byte there: the record's stored
-        // bytes are then searched as they are, without decoding them (the code page maps bytes to
-        // characters one to one, and A to Z to A to Z).
-        QByteArray bytes;
-        bool byteWise = false;
-    };
-    std::vector<Needle> m_filters; // filled ones only
+    std::vector<SearchFilter> m_filters; // filled ones only, lower-cased
+    // The same, as Windows-1252 bytes: records are matched without decoding their fields.
+    std::vector<QByteArray> m_storedNeedles;
 };
 
-// true when `lowerNeedle` (already lower-cased A to Z) occurs in the text lower-cased A to Z; the
-// byte form looks in Windows-1252 bytes in the same way.
-bool containsFolded(QByteArrayView text, QByteArrayView lowerNeedle);
+// true when `lowerNeedle` (already lower-cased A to Z) occurs in the text lower-cased A to Z.
 bool containsFolded(QStringView text, QStringView lowerNeedle);
+// The same over Windows-1252 bytes.
+bool containsFoldedBytes(QByteArrayView bytes, QByteArrayView lowerNeedle);
+// The bytes without those of code 32 or lower at either end, as trimming does to the text.
+QByteArrayView trimmedBytes(QByteArrayView bytes);
 
 // Puts lines in the order of result lists; equal lines keep their order.
 void sortListLines(std::vector<ListLine>& lines);

@@ -1,8 +1,22 @@
 // The warehouse area's windows and what it offers the other windows.
 #include "program/areas.h"
+#include "program/window_creation.h"
+#include "shell/TfrmAllegaCartella.h"
+#include "shell/TfrmAvvio.h"
+#include "warehouse/TfrmDatiPneumatici.h"
+#include "warehouse/TfrmGiacenza.h"
+#include "warehouse/TfrmMagazzino.h"
 
-void createWarehouseWindows11to12() {}
+void createWarehouseWindows11to12() {
+    createWindow(frmMagazzino, "frmMagazzino"); // 11
+    createWindow(frmGiacenza, "frmGiacenza");   // 12
+}
 
-void createWarehouseWindows14to17() {}
+void createWarehouseWindows14to17() {
+    createWindow(frmDatiPneumatici, "frmDatiPneumatici"); // 17
+}
 
-void registerWarehouseEntries() {}
+void registerWarehouseEntries() {
+    startTiles().add(QStringLiteral("Magazzino"), [] { frmMagazzino->show(); });
+    attachmentTargets().add(QStringLiteral("magazzino"), []() -> QWidget* { return frmMagazzino; });
+}

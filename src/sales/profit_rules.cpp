@@ -6,7 +6,6 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "sales/sale_record.h"
-#include "sales/sale_rules.h"
 #include "sales/year_files.h"
 
 namespace sales {
@@ -148,11 +147,14 @@ ProfitStatement buildProfitStatement(const QString& yearFile, const QString& tax
     try {
         Archive archive(yearFile, kLayout);
         archive.forEach([&](const RecordView& sale, int number) {
+            if (!rule.matches(sale))
+                return;
             const std::optional<int> day = saleDay(sale);
-            if (!day || *day < first || *day > last || !rule.matches(sale))
+            if (!day || *day < first || *day > last)
                 return;
             statement.lines.push_back({profitLine(sale), number});
-            total += amountValue(sale.text(Importo));
+            // An amount that does not read counts nothing.
+            total += parseNumber(sale.storedBytes(Importo)).value_or(0.0);
         });
         archive.close();
     } catch (const ArchiveError&) {

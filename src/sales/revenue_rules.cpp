@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "sales/sale_record.h"
-#include "sales/sale_rules.h"
 
 #include <limits>
 
@@ -53,7 +52,8 @@ MonthlyRevenue monthlyRevenue(const QString& yearFile, const QString& year) {
             const int month = monthIndex(datePart(date, 3, 2));
             if (month < 0 || datePart(date, 6, 4) != QByteArrayView(wanted))
                 return;
-            sums[size_t(month)] += amountValue(sale.text(Importo));
+            // An amount that does not read counts nothing.
+            sums[size_t(month)] += parseNumber(sale.storedBytes(Importo)).value_or(0.0);
         });
         archive.close();
     } catch (const ArchiveError&) {

@@ -26,7 +26,8 @@ CustomerTotal customerSalesTotal(const QString& yearFile, const QString& taxCode
     try {
         Archive archive(trimText(yearFile), kLayout);
         archive.forEach([&](const RecordView& sale, int number) {
-            if (byteWise ? sale.trimmedBytes(CodFisc) != wantedBytes : sale.trimmed(CodFisc) != wanted)
+            if (byteWise ? trimmedBytes(sale.storedBytes(CodFisc)) != wantedBytes
+                         : sale.trimmed(CodFisc) != wanted)
                 return;
             result.lines.push_back({customerTotalLine(sale), number});
             sum += amountValue(sale.trimmed(Importo));

@@ -7,7 +7,6 @@
 #include "staff/TfrmIstruttori.h"
 #include "staff/staff_lines.h"
 #include "staff/staff_record.h"
-#include "staff/staff_rules.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -40,13 +39,9 @@ void TfrmDaRinnovare::FormShow() {
     lstRecords->selectRow(0);
     txtTrova->clear();
     lstRecords->clearLines();
-    const QDate today = QDate::currentDate();
     // A record whose expiry or warning days cannot be read is left out and the list goes on; a
     // failed access ends the filling without a message, keeping the lines read before it.
-    const auto isDue = [today](const RecordView& record) {
-        return isDueForRenewal(record.trimmed(Scadenza), record.trimmed(Preavviso), today).value_or(false);
-    };
-    lstRecords->setLines(scanArchive(kArchiveName, kLayout, isDue, &renewalLine).lines);
+    lstRecords->setLines(dueForRenewal(QDate::currentDate()).lines);
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 

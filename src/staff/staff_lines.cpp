@@ -2,6 +2,7 @@
 
 #include "core/list_line.h"
 #include "staff/staff_record.h"
+#include "staff/staff_rules.h"
 
 namespace staff {
 
@@ -42,6 +43,13 @@ QString renewalLine(const RecordView& record) {
         .text("  Tipo: ")
         .whole(Acquisto)
         .line();
+}
+
+ListScan dueForRenewal(const QDate& today) {
+    const auto isDue = [today](const RecordView& record) {
+        return isDueForRenewal(record.trimmed(Scadenza), record.trimmed(Preavviso), today).value_or(false);
+    };
+    return scanArchive(kArchiveName, kLayout, isDue, &renewalLine);
 }
 
 } // namespace staff

@@ -1,5 +1,8 @@
 #pragma once
 #include "core/record.h"
+#include "core/search.h"
+
+#include <QDate>
 
 #include <QString>
 
@@ -11,5 +14,9 @@ QString staffSearchLine(const RecordView& record);
 // Surname and name, preferred contact, next expiry, total pay and instalment in columns, then the
 // contract type whole.
 QString renewalLine(const RecordView& record);
+
+// The renewal list as of `today`: the lines of the contracts due, sorted. A record whose expiry or
+// warning days cannot be read is left out; a failed access keeps the lines read before it.
+ListScan dueForRenewal(const QDate& today);
 
 } // namespace staff

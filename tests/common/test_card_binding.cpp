@@ -261,6 +261,13 @@ void CardBindingTest::kindsBehaveAsNamed() {
                                                               : static_cast<QLineEdit*>(c.box)->text();
         QCOMPARE(shown, c.shown);
     }
+    // A pick-only combo left with a text that is not one of its items (same case) is emptied.
+    for (const auto& [text, kept] : {std::pair{"Febbraio ", true}, {"febbraio", false}, {"Marzo", false}}) {
+        card.txtMese->setEditText(QString::fromUtf8(text));
+        card.txtMese->setFocus();
+        card.txtExtra->setFocus();
+        QCOMPARE(card.txtMese->currentText(), kept ? QString::fromUtf8(text) : QString());
+    }
 }
 
 void CardBindingTest::browseTable_data() {

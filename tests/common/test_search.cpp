@@ -147,6 +147,17 @@ void SearchTest::searchRule_data() {
                                               << ""
                                               << "perché"
                                               << "" << true << 1;
+    // Fields are matched in their stored bytes: characters of the upper half of the code page.
+    QTest::newRow("euro and curly quote") << QString::fromUtf8("Prezzo \u201c10 \u20ac\u201d") << ""
+                                          << QString::fromUtf8("10 \u20ac\u201d") << "" << true << 1;
+    QTest::newRow("Z and z fold, [ does not") << "ZETA["
+                                              << ""
+                                              << "zeta["
+                                              << "" << true << 1;
+    QTest::newRow("a letter the code page lacks") << "Lodz"
+                                                  << "" << QString::fromUtf8("\u0142odz") << "" << false << 1;
+    QTest::newRow("stored as ? it is still no match")
+        << QString::fromUtf8("\u0141odz") << "" << QString::fromUtf8("\u0142odz") << "" << false << 1;
 }
 
 void SearchTest::searchRule() {

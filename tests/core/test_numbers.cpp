@@ -1,7 +1,11 @@
+#include "core/cp1252.h"
 #include "core/numbers.h"
 
 #include <QTest>
+#include <charconv>
 #include <limits>
+#include <random>
+#include <string>
 
 class NumbersTest : public QObject {
     Q_OBJECT
@@ -10,6 +14,7 @@ private slots:
     void roundDecimals();
     void parseNumber_data();
     void parseNumber();
+    void parseNumberIsExact();
     void formatNumber_data();
     void formatNumber();
     void normalizeAmount_data();
@@ -78,6 +83,12 @@ void NumbersTest::parseNumber_data() {
     QTest::newRow("blank inside") << "1 2" << false << 0.0;
     QTest::newRow("letters") << "abc" << false << 0.0;
     QTest::newRow("overflow") << QString(400, QLatin1Char('9')) << false << 0.0;
+    QTest::newRow("fifteen digits") << "1234567890123,45" << true << 1234567890123.45;
+    QTest::newRow("sixteen digits") << "1234567890123456" << true << 1234567890123456.0;
+    QTest::newRow("many decimals") << "0,12345678901234567" << true << 0.12345678901234567;
+    QTest::newRow("a tenth") << "0,1" << true << 0.1;
+    QTest::newRow("tab around") << "\t3,5\n" << true << 3.5;
+    QTest::newRow("accented letter") << QString::fromUtf8("3\u00e8") << false << 0.0;
 }
 
 void NumbersTest::parseNumber() {
@@ -88,6 +99,29 @@ void NumbersTest::parseNumber() {
     QCOMPARE(parsed.has_value(), valid);
     if (valid)
         QCOMPARE(*parsed, value);
+    // A stored field reads as its text does.
+    const QByteArray stored = toCp1252(text);
+    QCOMPARE(::parseNumber(QByteArrayView(stored)), parsed);
+}
+
+// The quick reading of short numbers gives the nearest double, as the general decimal reader does.
+void NumbersTest::parseNumberIsExact() {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + int(random() % 15);
+        std::string decimal;
+        for (int d = 0; d < digits; ++d)
+            decimal.push_back(char('0' + random() % 10));
+        const int point = int(random() % (digits + 1));
+        std::string withPoint = decimal;
+        withPoint.insert(withPoint.begin() + point, '.');
+        double expected = 0;
+        std::from_chars(withPoint.data(), withPoint.data() + withPoint.size(), expected);
+        std::string withComma = withPoint;
+        withComma[size_t(point)] = ',';
+        const auto parsed = ::parseNumber(QByteArrayView(withComma.data(), qsizetype(withComma.size())));
+        QVERIFY2(parsed && *parsed == expected, withComma.c_str());
+    }
 }
 
 void NumbersTest::formatNumber_data() {

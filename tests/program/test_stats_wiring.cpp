@@ -1,0 +1,102 @@
+#include "common/result_list.h"
+#include "customers/TfrmTrovaClienti.h"
+#include "customers/customer_record.h"
+#include "program/startup.h"
+#include "records.h"
+#include "sales/TfrmMenuRegistro.h"
+#include "sales/TfrmMenuRiepCosti.h"
+#include "sales/TfrmMenuStats.h"
+#include "sales/TfrmRiepCosti.h"
+#include "sales/TfrmStatsEntrate.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmPassword.h"
+#include "support/harness.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+class StatsWiringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        harness = std::make_unique<Harness>();
+        createWindows();
+        frmPassword->hide();
+        frmAvvio->show();
+    }
+    void cleanup() {
+        destroyWindows();
+        harness.reset();
+    }
+
+    void windowsAreCreatedInTheirPlaces() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        auto indexOf = [&](const char* name) {
+            for (int i = 0; i < windows.size(); ++i)
+                if (windows[i]->objectName() == QLatin1String(name))
+                    return i;
+            return -1;
+        };
+        QCOMPARE(frmMenuRiepCosti->objectName(), QStringLiteral("frmMenuRiepCosti"));
+        QCOMPARE(frmRiepCosti->objectName(), QStringLiteral("frmRiepCosti"));
+        QCOMPARE(frmMenuStats->objectName(), QStringLiteral("frmMenuStats"));
+        QCOMPARE(frmStatsEntrate->objectName(), QStringLiteral("frmStatsEntrate"));
+        for (const char* name : {"frmMenuRiepCosti", "frmRiepCosti", "frmMenuStats", "frmStatsEntrate"})
+            QVERIFY2(indexOf(name) >= 0, name);
+        QVERIFY(!frmMenuRiepCosti->isVisible());
+        QVERIFY(!frmMenuStats->isVisible());
+    }
+
+    void theStatisticsTileOpensTheChartRequest() {
+        QTest::mouseClick(frmAvvio->imgStatistiche, Qt::LeftButton);
+        QVERIFY(frmMenuStats->isVisible());
+        QVERIFY(!frmAvvio->isVisible());
+        // Closing the area goes back to the start window.
+        QTest::mouseClick(frmMenuStats->imgEsci, Qt::LeftButton);
+        QVERIFY(!frmMenuStats->isVisible());
+        QVERIFY(frmAvvio->isVisible());
+    }
+
+    void theYearMenuOpensTheStatementRequest() {
+        QTest::mouseClick(frmAvvio->imgRegistro, Qt::LeftButton);
+        QVERIFY(frmMenuRegistro->isVisible());
+        QTest::mouseClick(frmMenuRegistro->btnApriRiepStats, Qt::LeftButton);
+        QVERIFY(!frmMenuRegistro->isVisible());
+        QVERIFY(frmMenuRiepCosti->isVisible());
+        QVERIFY(!frmAvvio->isVisible());
+        QTest::mouseClick(frmMenuRiepCosti->btnEsci, Qt::LeftButton);
+        QVERIFY(!frmMenuRiepCosti->isVisible());
+        QVERIFY(frmAvvio->isVisible());
+    }
+
+    void theCustomerPickerWritesTheTaxCodeOnly() {
+        using namespace customers;
+        test_records::writeArchiveFile(kArchiveName, {test_records::distinctRecord(kLayout, 1),
+                                                      test_records::distinctRecord(kLayout, 2)});
+        frmMenuRiepCosti->show();
+        frmMenuRiepCosti->txtTarga->setText(QStringLiteral("ART"));
+        harness->dialogDrivers.push_back([](QDialog* dialog) {
+            auto* picker = qobject_cast<TfrmTrovaClienti*>(dialog);
+            QVERIFY(picker);
+            QTest::keyClicks(picker->txtCliente, test_records::distinctText(kLayout, Cliente, 2));
+            QTest::mouseClick(picker->btnCerca, Qt::LeftButton);
+            QCOMPARE(picker->lstRecords->count(), 1);
+            picker->lstRecords->selectRow(0);
+            picker->lstRecordsDblClick();
+        });
+        QTest::mouseClick(frmMenuRiepCosti->impCliente, Qt::LeftButton);
+        QCOMPARE(frmMenuRiepCosti->txtCliente->text(), test_records::distinctText(kLayout, CodFisc, 2));
+        QCOMPARE(frmMenuRiepCosti->txtTarga->text(), QStringLiteral("ART"));
+        QVERIFY(frmMenuRiepCosti->isVisible());
+    }
+
+private:
+    std::unique_ptr<Harness> harness;
+};
+
+QTEST_MAIN(StatsWiringTest)
+#include "test_stats_wiring.moc"
