@@ -12,6 +12,9 @@
 #include <vector>
 
 class QCheckBox;
+class QHBoxLayout;
+class QToolButton;
+struct Command;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -204,10 +207,30 @@ inline const QString kInsertedText = QStringLiteral("La scheda corrente è stata
 // The archive is a file name in the program's folder or a full path (year files), asked for at
 // every access. Each operation opens the archive, works and closes it; any failure shows the archive
 // error in a box of `errorKind` and leaves the card as it was.
+// The four browse arrows and the record number between them, the same on every card. A card
+// derives from this, so they are its members.
+struct CardBrowsing {
+    QToolButton* cmdPrimo = nullptr;
+    QToolButton* cmdIndietro = nullptr;
+    QToolButton* cmdAvanti = nullptr;
+    QToolButton* cmdUltimo = nullptr;
+    QLabel* lblPosizione = nullptr;
+
+    // The arrows around the number, first, back, number, forward, last (once the commands exist).
+    QHBoxLayout* browseRow() const;
+};
+
 class CardFile {
 public:
     CardFile(const CardBinding& binding, QLabel* lblPosizione, std::function<QString()> archive,
              platform::MessageKind errorKind);
+    // Makes the card's lblPosizione (a framed, centred label in `parent`) as well.
+    CardFile(const CardBinding& binding, CardBrowsing& browsing, QWidget* parent,
+             std::function<QString()> archive, platform::MessageKind errorKind);
+
+    // The four arrows as commands (pictures, hints, handlers that browse), for the card's CommandSet:
+    //   m_commands->add(m_file->browseCommands(*this));
+    std::vector<Command> browseCommands(CardBrowsing& browsing) const;
 
     // The browse table; a loaded record goes through the binding and sets the position.
     void browse(BrowseCommand command) const;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using platform::MessageKind;
 
@@ -135,6 +136,7 @@ private slots:
     void archiveErrorInTheCardsBox();
     void mandatoryBoxes();
     void commandsFromOneTable();
+    void browseArrowsAreCommon();
 };
 
 void CardBindingTest::buildsNamedLimitedControls() {
@@ -431,6 +433,44 @@ void CardBindingTest::commandsFromOneTable() {
     QTRY_COMPARE(panInfo->text(), QStringLiteral("vendita hint"));
     QTest::mouseMove(btnControlla);
     QTRY_COMPARE(panInfo->text(), QStringLiteral("controlla hint"));
+}
+
+void CardBindingTest::browseArrowsAreCommon() {
+    Harness harness;
+    writeRecords(3);
+    QWidget window;
+    QLineEdit* txtCodice = nullptr;
+    CardBinding binding(kLayout, &window, {{CARD_CONTROL(txtCodice), Codice, "Codice:"}});
+    CardBrowsing browsing;
+    CardFile file(
+        binding, browsing, &window, [] { return kFile; }, MessageKind::Error);
+    auto* panInfo = new QLabel(&window);
+    CommandSet commands(&window, panInfo, 28, {});
+    commands.add(file.browseCommands(browsing));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(txtCodice);
+    layout->addLayout(browsing.browseRow());
+    layout->addWidget(panInfo);
+    showForTest(&window);
+    QCOMPARE(browsing.lblPosizione->objectName(), QStringLiteral("lblPosizione"));
+    const std::pair<QToolButton*, const char*> arrows[] = {{browsing.cmdUltimo, "3"},
+                                                           {browsing.cmdIndietro, "2"},
+                                                           {browsing.cmdPrimo, "1"},
+                                                           {browsing.cmdAvanti, "2"}};
+    for (const auto& [arrow, shown] : arrows) {
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        QCOMPARE(browsing.lblPosizione->text(), QString::fromLatin1(shown));
+        QCOMPARE(txtCodice->text(), QStringLiteral("R") + QString::fromLatin1(shown));
+    }
+    const std::pair<QToolButton*, const char*> names[] = {{browsing.cmdPrimo, "cmdPrimo"},
+                                                          {browsing.cmdIndietro, "cmdIndietro"},
+                                                          {browsing.cmdAvanti, "cmdAvanti"},
+                                                          {browsing.cmdUltimo, "cmdUltimo"}};
+    for (const auto& [arrow, name] : names)
+        QCOMPARE(arrow->objectName(), QString::fromLatin1(name));
+    QTest::mouseMove(browsing.cmdIndietro);
+    QTRY_COMPARE(panInfo->text(), QStringLiteral("Visualizza la scheda precedente in archivio."));
+    QVERIFY(harness.messages.isEmpty());
 }
 
 QTEST_MAIN(CardBindingTest)
