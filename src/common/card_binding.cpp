@@ -1,5 +1,6 @@
 #include "common/card_binding.h"
 
+#include "common/commands.h"
 #include "common/widgets.h"
 #include "core/archive.h"
 #include "core/text.h"
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 const QStringList& provinceCodes() {
     static const QStringList codes = QStringLiteral("AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT "
@@ -341,6 +343,40 @@ void showMessage(platform::MessageKind kind, const QString& text) {
 CardFile::CardFile(const CardBinding& binding, QLabel* lblPosizione, std::function<QString()> archive,
                    platform::MessageKind errorKind)
     : m_binding(binding), m_position(lblPosizione), m_archive(std::move(archive)), m_errorKind(errorKind) {}
+
+CardFile::CardFile(const CardBinding& binding, CardBrowsing& browsing, QWidget* parent,
+                   std::function<QString()> archive, platform::MessageKind errorKind)
+    : CardFile(binding, browsing.lblPosizione = makeLabel(parent, QStringLiteral("lblPosizione"), QString()),
+               std::move(archive), errorKind) {
+    m_position->setMinimumWidth(70);
+    m_position->setAlignment(Qt::AlignCenter);
+    m_position->setFrameShape(QFrame::StyledPanel);
+}
+
+std::vector<Command> CardFile::browseCommands(CardBrowsing& browsing) const {
+    using enum CommandPicture;
+    return {
+        {&browsing.cmdPrimo, "cmdPrimo", Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
+         [this] { browse(BrowseCommand::First); }},
+        {&browsing.cmdIndietro, "cmdIndietro", Indietro, "",
+         QStringLiteral("Visualizza la scheda precedente in archivio."),
+         [this] { browse(BrowseCommand::Back); }},
+        {&browsing.cmdAvanti, "cmdAvanti", Avanti, "",
+         QStringLiteral("Visualizza la scheda successiva in archivio."),
+         [this] { browse(BrowseCommand::Forward); }},
+        {&browsing.cmdUltimo, "cmdUltimo", Ultimo, "",
+         QStringLiteral("Visualizza l'ultima scheda in archivio."), [this] { browse(BrowseCommand::Last); }},
+    };
+}
+
+QHBoxLayout* CardBrowsing::browseRow() const {
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(cmdPrimo), static_cast<QWidget*>(cmdIndietro),
+                       static_cast<QWidget*>(lblPosizione), static_cast<QWidget*>(cmdAvanti),
+                       static_cast<QWidget*>(cmdUltimo)})
+        row->addWidget(w);
+    return row;
+}
 
 std::optional<int> CardFile::position() const {
     return positionNumber(m_position->text());

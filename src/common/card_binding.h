@@ -14,9 +14,11 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class RecordView;
+class QToolButton;
+struct Command;
 
 // Card binding: a card's boxes, combos, check boxes and hidden labels declared once, as one table
 // in Enter-chain order. From the table the binding builds the controls (objectName, typing limit
@@ -43,10 +45,15 @@ class RecordView;
 //   ... lay the controls out (captionGrid, or by hand with caption(control)) ...
 //   m_file = std::make_unique<CardFile>(*m_binding, lblPosizione, [] { return kArchiveName; },
 //                                       platform::MessageKind::Error);
+//   A card deriving from CardBrowsing (cmdPrimo..cmdUltimo and lblPosizione as common members)
+//   lets the binding make lblPosizione and the four arrows, with their hints and handlers:
+//   m_file = std::make_unique<CardFile>(*m_binding, *this, this, [] { return kArchiveName; }, ...);
+//   m_commands->add(m_file->browseCommands(*this));      // after the card's own CommandSet
 //
-// Handlers then read: cmdPrimoClick() { m_file->browse(BrowseCommand::First); }
-//                     cmdSalvaClick() { if (m_binding->checkFilled({...})) m_file->save(m_binding->record());
-//                     } cmdNuovoClick() { m_binding->reset(); lblPosizione->clear(); ... }
+// Handlers then read:
+//   cmdPrimoClick()  m_file->browse(BrowseCommand::First);   (only without browseCommands)
+//   cmdSalvaClick()  if (m_binding->checkFilled({{Cliente, "..."}})) m_file->save(m_binding->record());
+//   cmdNuovoClick()  m_binding->reset(); lblPosizione->clear(); focus to the first box.
 //
 // The kinds, and what the binding gives each (every box and combo also has its highlight frame and
 // its place in the Enter chain; flags, hidden and visible labels have neither):
@@ -204,10 +211,30 @@ inline const QString kInsertedText = QStringLiteral("La scheda corrente è stata
 // The archive is a file name in the program's folder or a full path (year files), asked for at
 // every access. Each operation opens the archive, works and closes it; any failure shows the archive
 // error in a box of `errorKind` and leaves the card as it was.
+// The four browse arrows and the record number between them, the same on every card. A card
+// derives from this, so they are its members.
+struct CardBrowsing {
+    QToolButton* cmdPrimo = nullptr;
+    QToolButton* cmdIndietro = nullptr;
+    QToolButton* cmdAvanti = nullptr;
+    QToolButton* cmdUltimo = nullptr;
+    QLabel* lblPosizione = nullptr;
+
+    // The arrows around the number, first, back, number, forward, last (once the commands exist).
+    QHBoxLayout* browseRow() const;
+};
+
 class CardFile {
 public:
     CardFile(const CardBinding& binding, QLabel* lblPosizione, std::function<QString()> archive,
              platform::MessageKind errorKind);
+    // Makes the card's lblPosizione (a framed, centred label in `parent`) as well.
+    CardFile(const CardBinding& binding, CardBrowsing& browsing, QWidget* parent,
+             std::function<QString()> archive, platform::MessageKind errorKind);
+
+    // The four arrows as commands (pictures, hints, handlers that browse), for the card's CommandSet:
+    //   m_commands->add(m_file->browseCommands(*this));
+    std::vector<Command> browseCommands(CardBrowsing& browsing) const;
 
     // The browse table; a loaded record goes through the binding and sets the position.
     void browse(BrowseCommand command) const;

@@ -6,7 +6,14 @@
 #include <QToolButton>
 
 CommandSet::CommandSet(QWidget* window, QLabel* panInfo, int pictureSize, std::vector<Command> commands)
-    : m_hints(std::make_unique<HintLine>(panInfo)) {
+    : m_window(window), m_pictureSize(pictureSize), m_hints(std::make_unique<HintLine>(panInfo)) {
+    add(std::move(commands));
+    m_hints->clearOver(window);
+}
+
+void CommandSet::add(std::vector<Command> commands) {
+    QWidget* window = m_window;
+    const int pictureSize = m_pictureSize;
     for (Command& command : commands) {
         const QString name = QString::fromLatin1(command.name);
         const QString caption = QString::fromUtf8(command.caption);
@@ -23,7 +30,6 @@ CommandSet::CommandSet(QWidget* window, QLabel* panInfo, int pictureSize, std::v
         QObject::connect(button, &QAbstractButton::clicked, window, std::move(command.handler));
         m_hints->add(button, command.hint);
     }
-    m_hints->clearOver(window);
 }
 
 CommandSet::~CommandSet() = default;

@@ -48,8 +48,13 @@ public:
     CommandSet(QWidget* window, QLabel* panInfo, int pictureSize, std::vector<Command> commands);
     ~CommandSet();
 
+    // More commands, built and connected as those of the table.
+    void add(std::vector<Command> commands);
+
     HintLine& hints() { return *m_hints; }
 
 private:
+    QWidget* m_window;
+    int m_pictureSize;
     std::unique_ptr<HintLine> m_hints;
 };

@@ -34,8 +34,10 @@ std::vector<SheetColumn> exportSheetColumns(std::span<const ExportColumn> column
 }
 
 int fillGridFromArchive(GridModel& grid, const QString& archiveName, const RecordLayout& layout,
-                        std::span<const ExportColumn> columns, const RecordTest& keep) {
+                        std::span<const ExportColumn> columns, const RecordTest& keep, bool* complete) {
     int count = 0;
+    if (complete)
+        *complete = false;
     try {
         Archive archive(archiveName, layout);
         count = archive.count();
@@ -63,6 +65,8 @@ int fillGridFromArchive(GridModel& grid, const QString& archiveName, const Recor
                 fill.keepRows(row);
         }
         archive.close();
+        if (complete)
+            *complete = true;
     } catch (const ArchiveError&) {
         // The export grids stop without a message.
     } catch (const StopScan&) {

@@ -36,6 +36,8 @@ class QVBoxLayout;
 //                               .layout = &kLayout, .keep = {},            // a test selects rows
 //                               .open = &TMisc::Open, .help = &showHelp}) {}
 //
+// tests/support/window_tables.h checks a grid's headers, widths and editable set.
+//
 // Grid column 0 is "N." (60, read-only), the running number of the row; the table's columns follow
 // and are the exported ones. On every showing the grid is filled from the archive (fillGrid; a
 // window that fills on a later choice leaves `archive` empty and calls fillGridFromArchive or
@@ -74,9 +76,11 @@ std::vector<SheetColumn> exportSheetColumns(std::span<const ExportColumn> column
 // no record leaves the grid as it is; otherwise the grid gets one row for each record that passes
 // `keep` (every record when it is empty), in file order, numbered from 1 in column 0. A failed
 // access, or a StopScan from `keep`, ends the filling silently, keeping the rows made so far.
-// Returns the number of records in the archive (0 also on a failed open).
+// Returns the number of records in the archive (0 also on a failed open); `complete`, when given,
+// tells whether every record was read (a view sorts its rows only then).
 int fillGridFromArchive(GridModel& grid, const QString& archive, const RecordLayout& layout,
-                        std::span<const ExportColumn> columns, const RecordTest& keep = {});
+                        std::span<const ExportColumn> columns, const RecordTest& keep = {},
+                        bool* complete = nullptr);
 
 // Fills the grid with the given rows (the cells of the table's columns, from grid column 1), each
 // numbered from 1 in column 0.

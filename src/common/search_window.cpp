@@ -5,6 +5,7 @@
 #include "common/result_list.h"
 #include "common/result_page.h"
 #include "common/widgets.h"
+#include "common/window_placement.h"
 #include "core/archive.h"
 #include "platform/messages.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 SearchWindow::SearchWindow(QWidget* parent, SearchSetup setup) : Dialog(parent), m_setup(std::move(setup)) {
     setWindowTitle(m_setup.caption);
@@ -84,6 +86,8 @@ SearchWindow::SearchWindow(QWidget* parent, SearchSetup setup) : Dialog(parent),
     connect(btnTrova, &QPushButton::clicked, this, &SearchWindow::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &SearchWindow::btnStampaClick);
     connect(lstRecords, &ResultList::DblClick, this, &SearchWindow::lstRecordsDblClick);
+
+    centreOnScreen(this);
 }
 
 QLineEdit* SearchWindow::addFilterBox(const QString& name, const QString& caption, int field) {
@@ -96,18 +100,25 @@ QLineEdit* SearchWindow::addFilterBox(const QString& name, const QString& captio
 }
 
 void SearchWindow::finishFilters() {
-    // Two columns, the first one filled first.
-    const int perColumn = int(m_filters.size() + 1) / 2;
+    // Two columns, the first one filled first; the last filters may each take a whole row.
+    const int count = int(m_filters.size());
+    const int wide = std::clamp(m_setup.fullWidthLast, 0, count);
+    const int perColumn = (count - wide + 1) / 2;
     std::vector<QWidget*> chain;
-    for (int i = 0; i < int(m_filters.size()); ++i) {
+    for (int i = 0; i < count; ++i) {
         const Filter& filter = m_filters[std::size_t(i)];
-        QLineEdit* box = filter.box;
-        const int row = i % perColumn;
-        const int column = (i / perColumn) * 2;
-        m_filterGrid->addWidget(filter.caption, row, column);
-        m_filterGrid->addWidget(box, row, column + 1);
-        installHighlight(box);
-        chain.push_back(box);
+        if (i < count - wide) {
+            const int row = i % perColumn;
+            const int column = (i / perColumn) * 2;
+            m_filterGrid->addWidget(filter.caption, row, column);
+            m_filterGrid->addWidget(filter.box, row, column + 1);
+        } else {
+            const int row = perColumn + i - (count - wide);
+            m_filterGrid->addWidget(filter.caption, row, 0);
+            m_filterGrid->addWidget(filter.box, row, 1, 1, 3);
+        }
+        installHighlight(filter.box);
+        chain.push_back(filter.box);
     }
     installEnterChain(chain, ChainEnd::Wrap);
 }

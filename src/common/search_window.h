@@ -17,11 +17,11 @@ class QPushButton;
 class QWidget;
 class ResultList;
 
-// The base of every search window with picker (TfrmTrovaClienti, TfrmTrovaMagazzino, ...): the
-// filter page (panAvvio: the three instruction lines, up to ten filter boxes in two columns,
-// "Cerca", "Chiudi", lblConta, lblAttendere, lblMemory) and the result page (panContainer: the
-// sorted list, lblTrovate, find-next, "Stampa", "Chiudi"). A window gives a SearchSetup and its
-// filter table; the base runs the search rule, the count text, the print, and the picker return by
+// The base of every search window with picker (TfrmTrovaClienti, TfrmTrovaMagazzino, ...), a fixed
+// 862 x 560 dialog centred on the screen: the filter page (panAvvio: the three instruction lines, up to ten
+// filter boxes in two columns, "Cerca", "Chiudi", lblConta, lblAttendere, lblMemory) and the result page
+// (panContainer: the sorted list, lblTrovate, find-next, "Stampa", "Chiudi"). A window gives a SearchSetup
+// and its filter table; the base runs the search rule, the count text, the print, and the picker return by
 // the caller's tag in lblMemory.
 //
 //   class TfrmTrovaMagazzino : public SearchWindow {
@@ -33,7 +33,7 @@ class ResultList;
 //       {&TfrmTrovaMagazzino::txtCodice, "txtCodice", "Codice articolo:", Codice}, ...};
 //   TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent)
 //       : SearchWindow(parent, {.caption = " Trova articoli in magazzino",
-//                               .archive = [] { return kArchiveName; }, // or frmRegistro->lblFile
+//                               .archive = [] { return kArchiveName; }, // or the trimmed lblFile
 //                               .layout = &kLayout, .line = &articleLine,
 //                               .countText = "Il presente elenco contiene %1 schede.",
 //                               .designCountText = "Il presente elenco contiene 0 schede.",
@@ -41,6 +41,9 @@ class ResultList;
 //                               .branches = &pickBranches()}) {
 //       addFilters(this, kFilters);
 //   }
+//
+// Set the fields in the order of SearchSetup (designated initializers). tests/support/
+// window_tables.h checks a window's filter table against the one its test writes out.
 //
 // The archive is asked for at each search and each double click, so a year file named by another
 // window's lblFile (a full path) is read as it stands then. A failed search shows the archive error
@@ -64,6 +67,8 @@ struct SearchSetup {
     const TagTable<PickBranch>* branches = nullptr;
     // Filter buttons as "Cerca" then "Chiudi" (customer search) or "Chiudi" then "Cerca".
     bool searchButtonFirst = false;
+    // How many of the last filters take a whole row each, across both columns.
+    int fullWidthLast = 0;
 };
 
 // One filter box: the window's member, its objectName, its caption and the field it looks in.
@@ -114,8 +119,8 @@ public slots:
     void lstRecordsDblClick();
 
 protected:
-    // Builds the boxes of the table in its order (also the Enter chain, which wraps), five to a
-    // column, sets the window's members, and gives each its highlight frame.
+    // Builds the boxes of the table in its order (also the Enter chain, which wraps), in two columns
+    // filled one after the other, sets the window's members, and gives each its highlight frame.
     template <typename Window>
     void addFilters(Window* window, std::span<const SearchFilterRow<std::type_identity_t<Window>>> rows) {
         for (const SearchFilterRow<Window>& row : rows)

@@ -38,6 +38,17 @@ ListLineMaker& ListLineMaker::column(int field, int width) {
     return *this;
 }
 
+ListLineMaker& ListLineMaker::joined(int first, int second, int width) {
+    const QByteArrayView a = trimmedBytes(m_record.storedBytes(first));
+    const QByteArrayView b = trimmedBytes(m_record.storedBytes(second));
+    QVarLengthArray<char, 512> both;
+    both.append(a.data(), a.size());
+    both.append(' ');
+    both.append(b.data(), b.size());
+    append(QByteArrayView(both.constData(), both.size()), std::max(0, width));
+    return *this;
+}
+
 ListLineMaker& ListLineMaker::whole(int field) {
     append(trimmedBytes(m_record.storedBytes(field)), -1);
     return *this;

@@ -15,6 +15,9 @@ public:
 
     // The field's trimmed text, padded with blanks or cut to the width.
     ListLineMaker& column(int field, int width);
+    // Two fields' trimmed texts joined by one blank ("surname name"), padded with blanks or cut to
+    // the width.
+    ListLineMaker& joined(int first, int second, int width);
     // The field's trimmed text, whole.
     ListLineMaker& whole(int field);
     // A text of the window's own (a computed value), padded with blanks or cut to the width.

@@ -82,72 +82,57 @@ TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
 
     panInfo = makeHintLine(this, QStringLiteral("Pronto per archiviare una nuova scheda..."));
     using enum CommandPicture;
+    m_file = std::make_unique<CardFile>(
+        *m_binding, *this, this, [] { return kArchiveName; }, platform::MessageKind::Error);
     m_commands = std::make_unique<CommandSet>(
         this, panInfo, 28,
         std::vector<Command>{
             {CARD_CONTROL(cmdNuovo), Nuovo, "Nuovo",
-             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."),
-             [this] { cmdNuovoClick(); }},
-            {CARD_CONTROL(cmdSalva), Salva, "Salva", QStringLiteral("Salva in archivio la scheda corrente."),
+             "Prepara la schermata per la registrazione di una nuova scheda.", [this] { cmdNuovoClick(); }},
+            {CARD_CONTROL(cmdSalva), Salva, "Salva", "Salva in archivio la scheda corrente.",
              [this] { cmdSalvaClick(); }},
             {CARD_CONTROL(cmdCartella), Cartella, "Apri cartella",
-             QStringLiteral("Apri la cartella abbinata alla scheda corrente."),
-             [this] { cmdCartellaClick(); }},
-            {CARD_CONTROL(cmdFile), File, "Allega file", QStringLiteral("Allega file alla scheda corrente."),
+             "Apri la cartella abbinata alla scheda corrente.", [this] { cmdCartellaClick(); }},
+            {CARD_CONTROL(cmdFile), File, "Allega file", "Allega file alla scheda corrente.",
              [this] { cmdFileClick(); }},
-            {CARD_CONTROL(cmdTrova), Trova, "Trova", QStringLiteral("Trova una scheda in archivio."),
+            {CARD_CONTROL(cmdTrova), Trova, "Trova", "Trova una scheda in archivio.",
              [this] { cmdTrovaClick(); }},
             {CARD_CONTROL(cmdAnteprima), Anteprima, "Anteprima",
-             QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
-             [this] { cmdAnteprimaClick(); }},
-            {CARD_CONTROL(cmdStampa), Stampa, "Stampa", QStringLiteral("Stampa la scheda corrente."),
+             "Visualizza l'anteprima di stampa della scheda corrente.", [this] { cmdAnteprimaClick(); }},
+            {CARD_CONTROL(cmdStampa), Stampa, "Stampa", "Stampa la scheda corrente.",
              [this] { cmdStampaClick(); }},
-            {CARD_CONTROL(cmdPDF), Pdf, "PDF", QStringLiteral("Esporta la scheda corrente in formato PDF."),
+            {CARD_CONTROL(cmdPDF), Pdf, "PDF", "Esporta la scheda corrente in formato PDF.",
              [this] { cmdPDFClick(); }},
             {CARD_CONTROL(cmdRicontatta), Ricontatta, "Ricontatta",
-             QStringLiteral("Visualizza il riepilogo dei clienti da ricontattare."),
-             [this] { cmdRicontattaClick(); }},
+             "Visualizza il riepilogo dei clienti da ricontattare.", [this] { cmdRicontattaClick(); }},
             {CARD_CONTROL(cmdEsporta), Esporta, "Esporta",
-             QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
-             [this] { cmdEsportaClick(); }},
+             "Esporta le schede in archivio in un file di Microsoft Excel.", [this] { cmdEsportaClick(); }},
             {CARD_CONTROL(cmdGuida), Guida, "Guida",
-             QStringLiteral("Visualizza la pagina della guida riferita all'ambiente di lavoro corrente."),
+             "Visualizza la pagina della guida riferita all'ambiente di lavoro corrente.",
              [this] { cmdGuidaClick(); }},
-            {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci dalla schermata di lavoro corrente."),
+            {CARD_CONTROL(cmdEsci), Esci, "Esci", "Esci dalla schermata di lavoro corrente.",
              [this] { cmdEsciClick(); }},
-            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
-             [this] { cmdPrimoClick(); }},
-            {CARD_CONTROL(cmdIndietro), Indietro, "",
-             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
-            {CARD_CONTROL(cmdAvanti), Avanti, "",
-             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
-            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
-             [this] { cmdUltimoClick(); }},
             {CARD_CONTROL(btnVendita), Foglio, "Nuova vendita",
-             QStringLiteral("Registra una nuova vendita conclusa con il cliente corrente."),
-             [this] { btnVenditaClick(); }},
+             "Registra una nuova vendita conclusa con il cliente corrente.", [this] { btnVenditaClick(); }},
             {CARD_CONTROL(btnRiepVendite), Foglio, "Riepilogo vendite",
-             QStringLiteral(
-                 "Visualizza il riepilogo delle vendite concluse con il cliente corrente in un anno solare."),
+             "Visualizza il riepilogo delle vendite concluse con il cliente corrente in un anno solare.",
              [this] { btnRiepVenditeClick(); }},
             {CARD_CONTROL(btnAppuntamento), Foglio, "Nuovo appuntamento",
-             QStringLiteral("Fissa un nuovo appuntamento con il cliente corrente."),
-             [this] { btnAppuntamentoClick(); }},
-            {CARD_CONTROL(btnCodFisc), Controlla, "", QStringLiteral("Controlla il codice fiscale."),
+             "Fissa un nuovo appuntamento con il cliente corrente.", [this] { btnAppuntamentoClick(); }},
+            {CARD_CONTROL(btnCodFisc), Controlla, "", "Controlla il codice fiscale.",
              [this] { btnCodFiscClick(); }, CommandSize::Small},
-            {CARD_CONTROL(btnPartitaIva), Controlla, "",
-             QStringLiteral("Controlla il numero di partita IVA."), [this] { btnPartitaIvaClick(); },
+            {CARD_CONTROL(btnPartitaIva), Controlla, "", "Controlla il numero di partita IVA.",
+             [this] { btnPartitaIvaClick(); }, CommandSize::Small},
+            {CARD_CONTROL(btnCarta), Controlla, "", "Controlla il numero di carta di credito.",
+             [this] { btnCartaClick(); }, CommandSize::Small},
+            {CARD_CONTROL(btnIban), Controlla, "", "Controlla l'IBAN.", [this] { btnIbanClick(); },
              CommandSize::Small},
-            {CARD_CONTROL(btnCarta), Controlla, "",
-             QStringLiteral("Controlla il numero di carta di credito."), [this] { btnCartaClick(); },
-             CommandSize::Small},
-            {CARD_CONTROL(btnIban), Controlla, "", QStringLiteral("Controlla l'IBAN."),
-             [this] { btnIbanClick(); }, CommandSize::Small},
-            {CARD_CONTROL(btnEmail), Email, "", QStringLiteral("Invia una e-mail all'indirizzo indicato."),
+            {CARD_CONTROL(btnEmail), Email, "", "Invia una e-mail all'indirizzo indicato.",
              [this] { btnEmailClick(); }, CommandSize::Small},
         });
-    m_commands->hints().add(
-        chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
+    m_commands->add(m_file->browseCommands(*this));
+    m_commands->hints().add(chkRicontatta,
+                            "Annota che il cliente è da ricontattare per questioni in sospeso.");
 
     // The card: caption and box lines in the order of the record, in two columns.
     auto* grid = new QGridLayout(card);
@@ -188,9 +173,9 @@ TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
     grid->setRowStretch(15, 1);
 
     // Two columns of commands keep the whole card within a 1366 x 768 screen.
-    auto* commands = new QWidget(this);
-    commands->setObjectName(QStringLiteral("panComandi"));
-    auto* commandGrid = new QGridLayout(commands);
+    auto* commandPanel = new QWidget(this);
+    commandPanel->setObjectName(QStringLiteral("panComandi"));
+    auto* commandGrid = new QGridLayout(commandPanel);
     commandGrid->setSpacing(4);
     QToolButton* const order[] = {cmdNuovo,  cmdSalva, cmdCartella,   cmdFile,    cmdTrova, cmdAnteprima,
                                   cmdStampa, cmdPDF,   cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci};
@@ -200,14 +185,7 @@ TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
     }
     commandGrid->setRowStretch(6, 1);
     m_commands->hints().clearOver(card);
-    m_commands->hints().clearOver(commands);
-
-    lblPosizione = makeLabel(this, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(70);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFrameShape(QFrame::StyledPanel);
-    m_file = std::make_unique<CardFile>(
-        *m_binding, lblPosizione, [] { return kArchiveName; }, platform::MessageKind::Error);
+    m_commands->hints().clearOver(commandPanel);
 
     auto* launches = new QHBoxLayout;
     launches->addWidget(btnVendita);
@@ -218,13 +196,11 @@ TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(panInfo, 1);
     bottom->addSpacing(20);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
-        bottom->addWidget(w);
+    bottom->addLayout(browseRow());
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
-    middle->addWidget(commands);
+    middle->addWidget(commandPanel);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(middle, 1);
@@ -264,19 +240,6 @@ void TfrmClienti::cmdNuovoClick() {
 
 void TfrmClienti::cmdEsciClick() {
     close();
-}
-
-void TfrmClienti::cmdPrimoClick() {
-    m_file->browse(BrowseCommand::First);
-}
-void TfrmClienti::cmdIndietroClick() {
-    m_file->browse(BrowseCommand::Back);
-}
-void TfrmClienti::cmdAvantiClick() {
-    m_file->browse(BrowseCommand::Forward);
-}
-void TfrmClienti::cmdUltimoClick() {
-    m_file->browse(BrowseCommand::Last);
 }
 
 void TfrmClienti::cmdSalvaClick() {

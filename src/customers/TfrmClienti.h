@@ -17,7 +17,7 @@ class QToolButton;
 
 // The customer card: the main window of the customer area. It shows one record of "Clienti.pro" at a
 // time, browses the archive, clears itself for a new customer and saves.
-class TfrmClienti : public Form, public CardAttachments {
+class TfrmClienti : public Form, public CardAttachments, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
@@ -66,8 +66,6 @@ public:
     QLineEdit* txtNote;
     QCheckBox* chkRicontatta;
 
-    // The record number shown; empty for a card not yet in the archive.
-    QLabel* lblPosizione;
     QLabel* panInfo;
 
     QToolButton* cmdNuovo;
@@ -82,10 +80,6 @@ public:
     QToolButton* cmdEsporta;
     QToolButton* cmdGuida;
     QToolButton* cmdEsci;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
 
     QPushButton* btnVendita;
     QPushButton* btnRiepVendite;
@@ -99,10 +93,6 @@ public:
 public slots:
     void cmdNuovoClick();
     void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEsciClick();
     void cmdCartellaClick();
     void cmdFileClick();

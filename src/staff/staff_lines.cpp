@@ -6,18 +6,9 @@
 
 namespace staff {
 
-namespace {
-
-// Surname, one blank and name, each trimmed on its own.
-QString fullName(const RecordView& record) {
-    return record.trimmed(Cognome) + QLatin1Char(' ') + record.trimmed(Nome);
-}
-
-} // namespace
-
 QString staffSearchLine(const RecordView& record) {
     return ListLineMaker(record)
-        .column(fullName(record), 28)
+        .joined(Cognome, Nome, 28)
         .text("  C.F. ")
         .column(CodFisc, 16)
         .text("  Mans. ")
@@ -31,25 +22,30 @@ QString staffSearchLine(const RecordView& record) {
 
 QString renewalLine(const RecordView& record) {
     return ListLineMaker(record)
-        .column(fullName(record), 30)
+        .joined(Cognome, Nome, 30)
         .text("  Tel. ")
         .column(Recapito, 12)
         .text("  Scad. ")
         .column(Scadenza, 10)
-        .text(QStringLiteral("  Tot. € "))
+        // "€" is the byte 0x80 in Windows-1252, as the line is built.
+        .text("  Tot. \x80 ")
         .column(Totale, 12)
-        .text(QStringLiteral("  Rata: € "))
+        .text("  Rata: \x80 ")
         .column(Rata, 12)
         .text("  Tipo: ")
         .whole(Acquisto)
         .line();
 }
 
+bool isDueForRenewal(const RecordView& record, const QDate& today) {
+    return isDueForRenewal(record.storedBytes(Scadenza), record.storedBytes(Preavviso), today)
+        .value_or(false);
+}
+
 ListScan dueForRenewal(const QDate& today) {
-    const auto isDue = [today](const RecordView& record) {
-        return isDueForRenewal(record.trimmed(Scadenza), record.trimmed(Preavviso), today).value_or(false);
-    };
-    return scanArchive(kArchiveName, kLayout, isDue, &renewalLine);
+    return scanArchive(
+        kArchiveName, kLayout, [today](const RecordView& record) { return isDueForRenewal(record, today); },
+        &renewalLine);
 }
 
 } // namespace staff

@@ -15,6 +15,10 @@ QString staffSearchLine(const RecordView& record);
 // contract type whole.
 QString renewalLine(const RecordView& record);
 
+// Whether the record's contract is due on `today`; a record whose expiry or warning days cannot be
+// read is not.
+bool isDueForRenewal(const RecordView& record, const QDate& today);
+
 // The renewal list as of `today`: the lines of the contracts due, sorted. A record whose expiry or
 // warning days cannot be read is left out; a failed access keeps the lines read before it.
 ListScan dueForRenewal(const QDate& today);

@@ -1,5 +1,6 @@
 #include "staff/staff_rules.h"
 
+#include "core/cp1252.h"
 #include "core/dates.h"
 #include "core/text.h"
 
@@ -73,29 +74,83 @@ std::optional<SaveRefusal> firstSaveRefusal(const CardTexts& texts) {
     return std::nullopt;
 }
 
-std::optional<int> warningDaysNumber(const QString& text) {
-    QString t = trimText(text);
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negative = t.startsWith(QLatin1Char('-'));
-        t.remove(0, 1);
+namespace {
+
+QByteArrayView trimmedBytes(QByteArrayView bytes) {
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= 32)
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= 32)
+        bytes.chop(1);
+    return bytes;
+}
+
+// ASCII digits only, between minDigits and maxDigits of them.
+std::optional<int> digitsValue(QByteArrayView bytes, int minDigits, int maxDigits) {
+    if (bytes.size() < minDigits || bytes.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : bytes) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
     }
-    // Nine digits at most keep the number, and the days it moves a date, well inside range.
-    if (t.isEmpty() || t.size() > 9 || !IsDigitsOnly(t))
+    return value;
+}
+
+// The date reader's rule ("d/m/yyyy", one or two digits for day and month, blanks around), on bytes.
+std::optional<QDate> dateOf(QByteArrayView bytes) {
+    bytes = trimmedBytes(bytes);
+    const qsizetype first = bytes.indexOf('/');
+    if (first < 0)
         return std::nullopt;
-    bool ok = false;
-    const int value = t.toInt(&ok);
-    if (!ok)
+    const qsizetype second = bytes.sliced(first + 1).indexOf('/');
+    if (second < 0)
         return std::nullopt;
-    return negative ? -value : value;
+    const QByteArrayView yearPart = bytes.sliced(first + 1 + second + 1);
+    if (yearPart.contains('/'))
+        return std::nullopt;
+    const std::optional<int> day = digitsValue(bytes.first(first), 1, 2);
+    const std::optional<int> month = digitsValue(bytes.sliced(first + 1, second), 1, 2);
+    const std::optional<int> year = digitsValue(yearPart, 4, 4);
+    if (!day || !month || !year)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// A whole number: an optional sign and up to nine digits, blanks around.
+std::optional<int> wholeNumberOf(QByteArrayView bytes) {
+    bytes = trimmedBytes(bytes);
+    bool negative = false;
+    if (!bytes.isEmpty() && (bytes.front() == '-' || bytes.front() == '+')) {
+        negative = bytes.front() == '-';
+        bytes = bytes.sliced(1);
+    }
+    const std::optional<int> value = digitsValue(bytes, 1, 9);
+    if (!value)
+        return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+} // namespace
+
+std::optional<int> warningDaysNumber(const QString& text) {
+    return wholeNumberOf(toCp1252(text));
+}
+
+std::optional<bool> isDueForRenewal(QByteArrayView expiry, QByteArrayView warningDays, const QDate& today) {
+    const std::optional<QDate> date = dateOf(expiry);
+    const std::optional<int> days = wholeNumberOf(warningDays);
+    if (!date || !days)
+        return std::nullopt;
+    // Counted in whole days on the day numbers, so no warning is too large for the calendar.
+    return date->toJulianDay() - *days <= today.toJulianDay();
 }
 
 std::optional<bool> isDueForRenewal(const QString& expiry, const QString& warningDays, const QDate& today) {
-    const std::optional<QDate> date = parseDate(expiry);
-    const std::optional<int> days = warningDaysNumber(warningDays);
-    if (!date || !days)
-        return std::nullopt;
-    return date->addDays(-*days) <= today;
+    return isDueForRenewal(QByteArrayView(toCp1252(expiry)), QByteArrayView(toCp1252(warningDays)), today);
 }
 
 } // namespace staff

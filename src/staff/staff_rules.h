@@ -2,6 +2,7 @@
 #include "platform/messages.h"
 #include "staff/staff_record.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <array>
@@ -28,6 +29,8 @@ std::optional<SaveRefusal> firstSaveRefusal(const CardTexts& texts);
 // days) onwards, and for as long as the expiry stays passed. nullopt when the expiry is not a date
 // or the warning days are not a whole number.
 std::optional<bool> isDueForRenewal(const QString& expiry, const QString& warningDays, const QDate& today);
+// The same rule on the stored Windows-1252 bytes of the two fields, for scans of the whole archive.
+std::optional<bool> isDueForRenewal(QByteArrayView expiry, QByteArrayView warningDays, const QDate& today);
 
 // The warning days as a whole number; nullopt for an empty or unreadable text.
 std::optional<int> warningDaysNumber(const QString& text);

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using platform::MessageKind;
 
@@ -135,6 +137,8 @@ private slots:
     void archiveErrorInTheCardsBox();
     void mandatoryBoxes();
     void commandsFromOneTable();
+    void browseArrowsAreCommon();
+    void archiveByFullPath();
 };
 
 void CardBindingTest::buildsNamedLimitedControls() {
@@ -431,6 +435,68 @@ void CardBindingTest::commandsFromOneTable() {
     QTRY_COMPARE(panInfo->text(), QStringLiteral("vendita hint"));
     QTest::mouseMove(btnControlla);
     QTRY_COMPARE(panInfo->text(), QStringLiteral("controlla hint"));
+}
+
+void CardBindingTest::browseArrowsAreCommon() {
+    Harness harness;
+    writeRecords(3);
+    QWidget window;
+    QLineEdit* txtCodice = nullptr;
+    CardBinding binding(kLayout, &window, {{CARD_CONTROL(txtCodice), Codice, "Codice:"}});
+    CardBrowsing browsing;
+    CardFile file(
+        binding, browsing, &window, [] { return kFile; }, MessageKind::Error);
+    auto* panInfo = new QLabel(&window);
+    CommandSet commands(&window, panInfo, 28, {});
+    commands.add(file.browseCommands(browsing));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(txtCodice);
+    layout->addLayout(browsing.browseRow());
+    layout->addWidget(panInfo);
+    showForTest(&window);
+    QCOMPARE(browsing.lblPosizione->objectName(), QStringLiteral("lblPosizione"));
+    const std::pair<QToolButton*, const char*> arrows[] = {{browsing.cmdUltimo, "3"},
+                                                           {browsing.cmdIndietro, "2"},
+                                                           {browsing.cmdPrimo, "1"},
+                                                           {browsing.cmdAvanti, "2"}};
+    for (const auto& [arrow, shown] : arrows) {
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        QCOMPARE(browsing.lblPosizione->text(), QString::fromLatin1(shown));
+        QCOMPARE(txtCodice->text(), QStringLiteral("R") + QString::fromLatin1(shown));
+    }
+    const std::pair<QToolButton*, const char*> names[] = {{browsing.cmdPrimo, "cmdPrimo"},
+                                                          {browsing.cmdIndietro, "cmdIndietro"},
+                                                          {browsing.cmdAvanti, "cmdAvanti"},
+                                                          {browsing.cmdUltimo, "cmdUltimo"}};
+    for (const auto& [arrow, name] : names)
+        QCOMPARE(arrow->objectName(), QString::fromLatin1(name));
+    QTest::mouseMove(browsing.cmdIndietro);
+    QTRY_COMPARE(panInfo->text(), QStringLiteral("Visualizza la scheda precedente in archivio."));
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void CardBindingTest::archiveByFullPath() {
+    // Year files are named by their full path, asked for at every access.
+    Harness harness;
+    QTemporaryDir elsewhere;
+    QString path = elsewhere.filePath(QStringLiteral("2026.ven"));
+    TestCard card;
+    card.file = std::make_unique<CardFile>(
+        *card.binding, card.lblPosizione, [&path] { return path; }, MessageKind::Error);
+    card.txtCodice->setText(QStringLiteral("ANNO"));
+    QVERIFY(card.file->save(card.binding->record()));
+    QCOMPARE(card.lblPosizione->text(), QStringLiteral("1"));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll().left(5), QByteArray("\x04"
+                                                   "ANNO"));
+    QVERIFY(!QFile::exists(harness.pathOf(QStringLiteral("2026.ven"))));
+
+    path = elsewhere.filePath(QStringLiteral("2027.ven"));
+    harness.clearMessages();
+    card.file->browse(BrowseCommand::First);
+    QCOMPARE(harness.onlyMessage().text, kEmptyArchiveText);
+    QVERIFY(QFile::exists(path));
 }
 
 QTEST_MAIN(CardBindingTest)

@@ -73,7 +73,8 @@ public:
                                 .countText = QStringLiteral("Il presente elenco contiene %1 schede."),
                                 .designCountText = QStringLiteral("Il presente elenco contiene 0 schede."),
                                 .printTitle = QStringLiteral("Riepilogo prove"),
-                                .branches = &pickBranches()}) {
+                                .branches = &pickBranches(),
+                                .fullWidthLast = 1}) {
         addFilters(this, kFilters);
     }
     QLineEdit* txtData;
@@ -190,6 +191,8 @@ void WindowBasesTest::searchOverAYearFileByPath() {
     TfrmTrovaProva window;
     QCOMPARE(window.lblTrovate->text(), QStringLiteral("Il presente elenco contiene 0 schede."));
     showForTest(&window);
+    // The last filter takes a whole row.
+    QVERIFY(window.txtImporto->width() > window.txtData->width());
     QTest::keyClicks(window.txtData, QStringLiteral("03/2026"));
     QTest::keyClicks(window.txtCliente, QStringLiteral("ROSSI"));
     QTest::mouseClick(window.btnCerca, Qt::LeftButton);
@@ -352,8 +355,15 @@ void WindowBasesTest::exportSelectionNumbersItsRows() {
     // A year where no record passes: no rows at all.
     GridModel grid(exportGridColumns(kColumns), 10);
     writeRecords(g_yearFile, {makeRecord("01/03/2026", "Rossi", "1", kFlagNo)});
-    QCOMPARE(fillGridFromArchive(grid, g_yearFile, kLayout, kColumns, keep), 1);
+    bool complete = false;
+    QCOMPARE(fillGridFromArchive(grid, g_yearFile, kLayout, kColumns, keep, &complete), 1);
     QCOMPARE(grid.rows(), 0);
+    QVERIFY(complete);
+    writeRecords(g_yearFile, {makeRecord("01/03/2026", "Rossi", "1", kFlagYes),
+                              makeRecord("04/03/2026", "Neri", "4", QStringLiteral("??"))});
+    QCOMPARE(fillGridFromArchive(grid, g_yearFile, kLayout, kColumns, keep, &complete), 2);
+    QVERIFY(!complete);
+    QCOMPARE(grid.rows(), 1);
     // Rows given by the window itself are numbered the same way.
     fillGridFromRows(grid, {{"a", "b", "c"}, {"d"}});
     QCOMPARE(grid.rows(), 2);

@@ -64,6 +64,7 @@ private slots:
     void everyFieldReachesItsControlAndBack();
     void enterChainFollowsTheRecord();
     void everyBoxTypesAsItsKind();
+    void everyCommandShowsItsHint();
 
 private:
     void clickCommand(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
@@ -610,6 +611,48 @@ void CustomerCardTest::everyBoxTypesAsItsKind() {
             expected = QStringLiteral("ab1") + QString(300, QLatin1Char('z'));
         // The user types at most the field's capacity.
         QCOMPARE(shownText(box), expected.left(kLayout.capacity(field)));
+    }
+}
+
+void CustomerCardTest::everyCommandShowsItsHint() {
+    Harness harness;
+    showForTest(frmClienti);
+    const std::pair<const char*, const char*> hints[] = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdSalva", "Salva in archivio la scheda corrente."},
+        {"cmdCartella", "Apri la cartella abbinata alla scheda corrente."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdPDF", "Esporta la scheda corrente in formato PDF."},
+        {"cmdRicontatta", "Visualizza il riepilogo dei clienti da ricontattare."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida riferita all'ambiente di lavoro corrente."},
+        {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"btnVendita", "Registra una nuova vendita conclusa con il cliente corrente."},
+        {"btnRiepVendite",
+         "Visualizza il riepilogo delle vendite concluse con il cliente corrente in un anno solare."},
+        {"btnAppuntamento", "Fissa un nuovo appuntamento con il cliente corrente."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnPartitaIva", "Controlla il numero di partita IVA."},
+        {"btnCarta", "Controlla il numero di carta di credito."},
+        {"btnIban", "Controlla l'IBAN."},
+        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+        {"chkRicontatta", "Annota che il cliente è da ricontattare per questioni in sospeso."},
+    };
+    for (const auto& [name, hint] : hints) {
+        QWidget* control = frmClienti->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control, name);
+        QTest::mouseMove(control);
+        QTRY_COMPARE(frmClienti->panInfo->text(), QString::fromUtf8(hint));
+        // The background empties the line again.
+        QTest::mouseMove(frmClienti, QPoint(2, 2));
+        QTRY_COMPARE(frmClienti->panInfo->text(), QString());
     }
 }
 

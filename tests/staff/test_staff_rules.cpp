@@ -1,3 +1,4 @@
+#include "core/dates.h"
 #include "staff/staff_rules.h"
 
 #include <QTest>
@@ -36,6 +37,8 @@ private slots:
     void equalDatesPass();
     void renewalRule_data();
     void renewalRule();
+    void renewalDatesReadAsTheDateReader_data();
+    void renewalDatesReadAsTheDateReader();
     void warningDays_data();
     void warningDays();
 };
@@ -179,6 +182,15 @@ void StaffRulesTest::renewalRule_data() {
                                 << "" << unreadable;
     QTest::newRow("days not a number") << "10/03/2017"
                                        << "3a" << unreadable;
+    QTest::newRow("short day and month") << "9/4/2017"
+                                         << "30" << yes;
+    QTest::newRow("two-digit year") << "10/03/17"
+                                    << "0" << unreadable;
+    QTest::newRow("four parts") << "10/03/2017/1"
+                                << "0" << unreadable;
+    QTest::newRow("NUL inside") << QString::fromLatin1("10/0\0003/2017", 11) << "0" << unreadable;
+    QTest::newRow("days with a sign") << "11/03/2017"
+                                      << "+1" << yes;
 }
 
 void StaffRulesTest::renewalRule() {
@@ -186,6 +198,20 @@ void StaffRulesTest::renewalRule() {
     QFETCH(QString, days);
     QFETCH(std::optional<bool>, due);
     QCOMPARE(isDueForRenewal(expiry, days, QDate(2017, 3, 10)), due);
+}
+
+void StaffRulesTest::renewalDatesReadAsTheDateReader_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"1/1/2000", " 01/01/2000\t", "29/02/2016", "29/02/2017", "00/01/2000",
+                             "1/13/2000", "1/1/200", "1/1/20000", "1//2000", "/1/2000", "1/1/", "a/1/2000",
+                             "1/1/2000 x", "", "1/001/2000", "001/1/2000", "1-1-2000"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void StaffRulesTest::renewalDatesReadAsTheDateReader() {
+    QFETCH(QString, text);
+    // The renewal rule reads an expiry exactly as the card's date check does.
+    QCOMPARE(isDueForRenewal(text, QStringLiteral("0"), QDate(2017, 3, 10)).has_value(), IsValidDate(text));
 }
 
 void StaffRulesTest::warningDays_data() {
