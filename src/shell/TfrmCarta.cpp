@@ -4,38 +4,26 @@
 #include "core/checks.h"
 #include "core/text.h"
 #include "platform/messages.h"
-#include "shell/fixed_dialog.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 TfrmCarta* frmCarta = nullptr;
 
-TfrmCarta::TfrmCarta(QWidget* parent) : Dialog(parent) {
-    setObjectName(QStringLiteral("frmCarta"));
-    const CheckDialogControls controls = buildCheckDialog(
-        this, QStringLiteral(" Controllo carta di credito"),
-        QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-        QStringLiteral("txtNumero"), 30);
-    txtNumero = controls.box;
-    btnControlla = controls.btnControlla;
-    btnChiudi = controls.btnChiudi;
+TfrmCarta::TfrmCarta(QWidget* parent)
+    : CodeCheckDialog(
+          parent, QStringLiteral("frmCarta"), QStringLiteral(" Controllo carta di credito"),
+          QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
+          QStringLiteral("txtNumero"), 30) {
+    txtNumero = checkedBox();
     FilterDigitKeys(txtNumero);
     installRewrite(txtNumero, Rewrite::TrimmedUpper);
-    connect(btnControlla, &QPushButton::clicked, this, &TfrmCarta::btnControllaClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &TfrmCarta::btnChiudiClick);
-}
-
-void TfrmCarta::FormShow() {
-    txtNumero->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmCarta::btnControllaClick() {
     const QString number = trimText(txtNumero->text());
     if (number.isEmpty()) {
-        platform::showWarning(QStringLiteral("Attenzione: immettere il numero di carta di credito prima di "
-                                             "premere il pulsante di controllo."));
-        txtNumero->setFocus(Qt::OtherFocusReason);
+        refuse(QStringLiteral("Attenzione: immettere il numero di carta di credito prima di "
+                              "premere il pulsante di controllo."));
         return;
     }
     const int family = CardFamilyCode(txtNumero->text());
@@ -52,9 +40,5 @@ void TfrmCarta::btnControllaClick() {
                 QStringLiteral(" risulta valido.\r\n\r\nLa carta di credito è del tipo ") + brand +
                 QStringLiteral("."));
     }
-    close();
-}
-
-void TfrmCarta::btnChiudiClick() {
     close();
 }

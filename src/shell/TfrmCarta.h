@@ -1,25 +1,16 @@
 #pragma once
-#include "common/forms.h"
-
-class QLineEdit;
-class QPushButton;
+#include "shell/fixed_dialog.h"
 
 // Tells whether a credit-card number passes the Luhn check and names its brand.
-class TfrmCarta : public Dialog {
+class TfrmCarta : public CodeCheckDialog {
     Q_OBJECT
 public:
     explicit TfrmCarta(QWidget* parent = nullptr);
 
     QLineEdit* txtNumero;
-    QPushButton* btnControlla;
-    QPushButton* btnChiudi;
 
 public slots:
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void FormShow() override;
+    void btnControllaClick() override;
 };
 
 extern TfrmCarta* frmCarta;

@@ -1,25 +1,16 @@
 #pragma once
-#include "common/forms.h"
-
-class QLineEdit;
-class QPushButton;
+#include "shell/fixed_dialog.h"
 
 // Tells whether an Italian tax code (codice fiscale) has the right check character.
-class TfrmCodFisc : public Dialog {
+class TfrmCodFisc : public CodeCheckDialog {
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget* parent = nullptr);
 
     QLineEdit* txtCodFisc;
-    QPushButton* btnControlla;
-    QPushButton* btnChiudi;
 
 public slots:
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void FormShow() override;
+    void btnControllaClick() override;
 };
 
 extern TfrmCodFisc* frmCodFisc;

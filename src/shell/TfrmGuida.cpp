@@ -24,11 +24,8 @@ constexpr int kWidth = 676;
 constexpr int kHeight = 598;
 } // namespace
 
-TfrmGuida::TfrmGuida(QWidget* parent) : Dialog(parent) {
-    setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-
+TfrmGuida::TfrmGuida(QWidget* parent)
+    : LinkDialog(parent, QStringLiteral(" Guida all'utilizzo del software")) {
     imgLogo = makeLabel(this, QStringLiteral("imgLogo"), QString());
     imgLogo->setPixmap(artwork::productBanner(kWidth - 40, 64));
     imgLogo->setAlignment(Qt::AlignCenter);
@@ -52,16 +49,13 @@ TfrmGuida::TfrmGuida(QWidget* parent) : Dialog(parent) {
     textFont.setBold(true);
     txtGuida->setFont(textFont);
 
-    imgPDF = makeLabel(this, QStringLiteral("imgPDF"), QString());
-    imgPDF->setPixmap(commandPicture(CommandPicture::Pdf, 32));
-    lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"));
+    imgPDF = makeLink(QStringLiteral("Visualizza guida in formato PDF"), QStringLiteral("imgPDF"),
+                      CommandPicture::Pdf, 32);
     QFont linkFont(QStringLiteral("Tahoma"));
     linkFont.setPointSize(14);
     linkFont.setUnderline(true);
     lnkWeb->setFont(linkFont);
-    lnkWeb->addPicture(imgPDF);
-
-    btnChiudi = makeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    makeCloseButton();
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(imgPDF);
@@ -76,9 +70,6 @@ TfrmGuida::TfrmGuida(QWidget* parent) : Dialog(parent) {
     layout->addWidget(lblTitolo);
     layout->addWidget(txtGuida, 1);
     layout->addLayout(bottom);
-
-    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmGuida::lnkWebClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 
     setFixedSize(kWidth, kHeight);
 }
@@ -96,13 +87,8 @@ void TfrmGuida::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), gradient);
 }
 
-void TfrmGuida::lnkWebClick() {
-    lnkWeb->setColour(LinkLabel::kDarkBlue);
-    TMisc::Open(QLatin1Char('"') + core::executableFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
-}
-
-void TfrmGuida::btnChiudiClick() {
-    close();
+QString TfrmGuida::linkTarget() const {
+    return QLatin1Char('"') + core::executableFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"');
 }
 
 QString joinHelpParagraphs(const QStringList& paragraphs) {

@@ -1,15 +1,13 @@
 #pragma once
-#include "common/forms.h"
+#include "shell/fixed_dialog.h"
 
 #include <QStringList>
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
-class LinkLabel;
 
 // The help window: one topic's title and text, with a link to the user guide in PDF form.
-class TfrmGuida : public Dialog {
+class TfrmGuida : public LinkDialog {
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget* parent = nullptr);
@@ -18,15 +16,10 @@ public:
     QLabel* lblTitolo;
     QPlainTextEdit* txtGuida;
     QLabel* imgPDF;
-    LinkLabel* lnkWeb;
-    QPushButton* btnChiudi;
-
-public slots:
-    void lnkWebClick();
-    void btnChiudiClick();
 
 protected:
     void FormShow() override;
+    QString linkTarget() const override;
     void paintEvent(QPaintEvent* event) override;
 };
 

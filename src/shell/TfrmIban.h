@@ -1,25 +1,16 @@
 #pragma once
-#include "common/forms.h"
-
-class QLineEdit;
-class QPushButton;
+#include "shell/fixed_dialog.h"
 
 // Tells whether an IBAN of 27 characters passes the ISO 13616 check.
-class TfrmIban : public Dialog {
+class TfrmIban : public CodeCheckDialog {
     Q_OBJECT
 public:
     explicit TfrmIban(QWidget* parent = nullptr);
 
     QLineEdit* txtIban;
-    QPushButton* btnControlla;
-    QPushButton* btnChiudi;
 
 public slots:
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void FormShow() override;
+    void btnControllaClick() override;
 };
 
 extern TfrmIban* frmIban;

@@ -2,11 +2,11 @@
 #include "common/command_pictures.h"
 
 #include "common/widgets.h"
+#include "common/window_placement.h"
 #include "shell/TMisc.h"
 #include "shell/artwork.h"
 #include "shell/link_label.h"
 #include "shell/maker.h"
-#include "common/window_placement.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -20,11 +20,7 @@ QString aboutMailLink() {
         QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
 }
 
-TfrmInfo::TfrmInfo(QWidget* parent) : Dialog(parent) {
-    setWindowTitle(QStringLiteral(" Informazioni su Corvinaro"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-
+TfrmInfo::TfrmInfo(QWidget* parent) : LinkDialog(parent, QStringLiteral(" Informazioni su Corvinaro")) {
     imgLogo = makeLabel(this, QStringLiteral("imgLogo"), QString());
     imgLogo->setPixmap(artwork::productBanner(380, 72));
     imgLogo->setAlignment(Qt::AlignCenter);
@@ -44,12 +40,8 @@ TfrmInfo::TfrmInfo(QWidget* parent) : Dialog(parent) {
             .arg(maker::kName));
     lblDescrizione->setWordWrap(true);
 
-    imgEmail = makeLabel(this, QStringLiteral("imgEmail"), QString());
-    imgEmail->setPixmap(commandPicture(CommandPicture::Email, 24));
-    lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"), maker::kMailAddress);
-    lnkWeb->addPicture(imgEmail);
-
-    btnChiudi = makeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    imgEmail = makeLink(maker::kMailAddress, QStringLiteral("imgEmail"), CommandPicture::Email, 24);
+    makeCloseButton();
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(lblProdotto);
@@ -65,19 +57,12 @@ TfrmInfo::TfrmInfo(QWidget* parent) : Dialog(parent) {
     middle->addWidget(imgInfo);
     middle->addLayout(texts, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnChiudi);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 14);
     layout->setSpacing(14);
     layout->addWidget(imgLogo);
     layout->addLayout(middle);
-    layout->addLayout(buttons);
-
-    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmInfo::lnkWebClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
+    layout->addLayout(closeRow());
 
     setFixedSize(420, sizeHint().height());
 }
@@ -86,11 +71,6 @@ void TfrmInfo::FormShow() {
     centreOnScreen(this);
 }
 
-void TfrmInfo::lnkWebClick() {
-    lnkWeb->setColour(LinkLabel::kDarkBlue);
-    TMisc::Open(QLatin1Char('"') + aboutMailLink() + QLatin1Char('"'));
-}
-
-void TfrmInfo::btnChiudiClick() {
-    close();
+QString TfrmInfo::linkTarget() const {
+    return QLatin1Char('"') + aboutMailLink() + QLatin1Char('"');
 }

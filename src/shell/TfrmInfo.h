@@ -1,12 +1,10 @@
 #pragma once
-#include "common/forms.h"
+#include "shell/fixed_dialog.h"
 
 class QLabel;
-class QPushButton;
-class LinkLabel;
 
 // The about box, with the maker's mail address as a link.
-class TfrmInfo : public Dialog {
+class TfrmInfo : public LinkDialog {
     Q_OBJECT
 public:
     explicit TfrmInfo(QWidget* parent = nullptr);
@@ -16,15 +14,10 @@ public:
     QLabel* lblProdotto;
     QLabel* lblDescrizione;
     QLabel* imgEmail;
-    LinkLabel* lnkWeb;
-    QPushButton* btnChiudi;
-
-public slots:
-    void lnkWebClick();
-    void btnChiudiClick();
 
 protected:
     void FormShow() override;
+    QString linkTarget() const override;
 };
 
 extern TfrmInfo* frmInfo;

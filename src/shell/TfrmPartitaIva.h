@@ -1,25 +1,16 @@
 #pragma once
-#include "common/forms.h"
-
-class QLineEdit;
-class QPushButton;
+#include "shell/fixed_dialog.h"
 
 // Tells whether an Italian VAT number is well formed and names the office that issued it.
-class TfrmPartitaIva : public Dialog {
+class TfrmPartitaIva : public CodeCheckDialog {
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget* parent = nullptr);
 
     QLineEdit* txtPartitaIva;
-    QPushButton* btnControlla;
-    QPushButton* btnChiudi;
 
 public slots:
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void FormShow() override;
+    void btnControllaClick() override;
 };
 
 extern TfrmPartitaIva* frmPartitaIva;

@@ -1,12 +1,10 @@
 #pragma once
-#include "common/forms.h"
+#include "shell/fixed_dialog.h"
 
 class QLabel;
-class QPushButton;
-class LinkLabel;
 
 // The copyright box, with the maker's web address as a link.
-class TfrmSplash : public Dialog {
+class TfrmSplash : public LinkDialog {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget* parent = nullptr);
@@ -14,15 +12,10 @@ public:
     QLabel* imgLogo;
     QLabel* lblCopyright;
     QLabel* imgWeb;
-    LinkLabel* lnkWeb;
-    QPushButton* btnChiudi;
-
-public slots:
-    void lnkWebClick();
-    void btnChiudiClick();
 
 protected:
     void FormShow() override;
+    QString linkTarget() const override;
 };
 
 extern TfrmSplash* frmSplash;

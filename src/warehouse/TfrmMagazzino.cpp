@@ -11,7 +11,10 @@
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "warehouse/TfrmDatiPneumatici.h"
+#include "warehouse/TfrmExpMagazzino.h"
 #include "warehouse/TfrmGiacenza.h"
+#include "warehouse/TfrmSottoscorta.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
 #include "warehouse/article_prices.h"
 #include "warehouse/article_record.h"
 #include "warehouse/article_save.h"
@@ -464,11 +467,24 @@ void TfrmMagazzino::cmdFileClick() {
     openAttachments(this, QStringLiteral("magazzino"));
 }
 
-void TfrmMagazzino::cmdTrovaClick() {}
+void TfrmMagazzino::cmdTrovaClick() {
+    auto* dialog = new TfrmTrovaMagazzino(this);
+    dialog->lblMemory->setText(QStringLiteral("magazzino"));
+    platform::showModal(dialog);
+    delete dialog;
+}
 
-void TfrmMagazzino::cmdSottoscortaClick() {}
+void TfrmMagazzino::cmdSottoscortaClick() {
+    auto* dialog = new TfrmSottoscorta(this);
+    platform::showModal(dialog);
+    delete dialog;
+}
 
-void TfrmMagazzino::cmdEsportaClick() {}
+void TfrmMagazzino::cmdEsportaClick() {
+    auto* dialog = new TfrmExpMagazzino(this);
+    platform::showModal(dialog);
+    delete dialog;
+}
 
 void TfrmMagazzino::cmdGuidaClick() {
     showHelp(this, kArticleHelpTitle, articleHelpParagraphs());

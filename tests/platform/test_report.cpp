@@ -41,6 +41,20 @@ ReportDocument twoPages() {
     return document;
 }
 
+// A driver of the print dialog: the user accepts it, printing into a PDF file at `path`, with the
+// printer's settings changed by `choose`.
+std::function<void(QDialog*)> acceptPrintInto(const QString& path,
+                                              std::function<void(QPrinter*)> choose = {}) {
+    return [path, choose](QDialog* dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+        QVERIFY(printDialog);
+        printDialog->accept();
+        printDialog->printer()->setOutputFileName(path);
+        if (choose)
+            choose(printDialog->printer());
+    };
+}
+
 // The word's box lies inside the item's rectangle, allowing a point for the glyphs' side bearings.
 void checkWordInside(const QList<pdf_reading::Word>& words, const QString& text, int page,
                      const QRectF& box) {
@@ -202,12 +216,7 @@ void ReportTest::printGoesThroughThePrintDialog() {
     Harness h;
     platform::setReportSink(nullptr);
     const QString path = h.pathOf(QStringLiteral("stampa.pdf"));
-    h.dialogDrivers.push_back([&path](QDialog* dialog) {
-        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
-        QVERIFY(printDialog);
-        printDialog->accept();
-        printDialog->printer()->setOutputFileName(path);
-    });
+    h.dialogDrivers.push_back(acceptPrintInto(path));
     QVERIFY(platform::printReport(twoPages(), nullptr));
     QCOMPARE(h.dialogsShown, QStringList{QStringLiteral("QPrintDialog")});
     checkTwoPagePdf(path);
@@ -217,14 +226,10 @@ void ReportTest::printHonoursThePageRange() {
     Harness h;
     platform::setReportSink(nullptr);
     const QString path = h.pathOf(QStringLiteral("stampa.pdf"));
-    h.dialogDrivers.push_back([&path](QDialog* dialog) {
-        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
-        QVERIFY(printDialog);
-        printDialog->accept();
-        printDialog->printer()->setOutputFileName(path);
-        printDialog->printer()->setPrintRange(QPrinter::PageRange);
-        printDialog->printer()->setFromTo(2, 2);
-    });
+    h.dialogDrivers.push_back(acceptPrintInto(path, [](QPrinter* printer) {
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(2, 2);
+    }));
     QVERIFY(platform::printReport(twoPages(), nullptr));
     const auto info = pdf_reading::info(path, true);
     QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
