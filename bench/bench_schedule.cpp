@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     std::printf("Generating %d schedule items...\n", kItems);
     writeYear(today);
     const QString path = yearFilePathOf(today);
-    const QString name = yearArchiveName(path);
+    const QString name = path;
     std::printf("Year file: %lld bytes\n\n", static_cast<long long>(QFile(path).size()));
 
     plainRead(path); // brings the file into the cache, as any earlier use of the program would
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     frmScadenzario->calAppuntamenti->setSelectedDate(today);
 
     bool gridsMet = true;
-    auto timeGrid = [&](TScheduleGrid& window, const char* title) {
+    auto timeGrid = [&](ExportWindow& window, const char* title) {
         const double ms = bestTime([&] {
             window.hide();
             window.show(); // runs FormShow, which fills the grid

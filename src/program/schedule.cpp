@@ -60,6 +60,7 @@ void registerScheduleEntries() {
     startTiles().add(QStringLiteral("Scadenzario"), [] { frmScadenzario->show(); });
     TfrmClienti::launches().add(QStringLiteral("Nuovo appuntamento"), &openQuickAppointment);
 
+    TfrmTrovaScadenzario::pickBranches().add(QStringLiteral("Scadenzario"), &schedule::loadIntoCard);
     TfrmTrovaClienti::pickBranches().add(QStringLiteral("scadenzario"), [](const RecordView& customer, int) {
         if (!frmScadenzario)
             return;

@@ -159,7 +159,7 @@ void TfrmInserisciSca::btnChiudiClick() {
     record.setText(DaConfermare, kFlagNo);
     record.setText(Effettuata, kFlagNo);
     try {
-        Archive archive(yearArchiveName(*path), kLayout);
+        Archive archive(*path, kLayout);
         archive.append(record);
         archive.close();
     } catch (const ArchiveError&) {

@@ -373,8 +373,7 @@ QWidget* TfrmScadenzario::buildCardPanel() {
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFrameShape(QFrame::StyledPanel);
     m_file = std::make_unique<CardFile>(
-        *m_binding, lblPosizione, [this] { return yearArchiveName(trimText(lblFile->text())); },
-        platform::MessageKind::Error);
+        *m_binding, lblPosizione, [this] { return trimText(lblFile->text()); }, platform::MessageKind::Error);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(panInfo, 1);

@@ -1,24 +1,20 @@
 #pragma once
-#include "common/forms.h"
+#include "common/search_window.h"
 
-#include <vector>
-
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QWidget;
-class ResultList;
 
 // The schedule search: ten filters over the open year, the sorted result list, find-next and print;
 // a double click loads the chosen item into the appointment card when the caller's tag is
 // "Scadenzario".
-class TfrmTrovaScadenzario : public Dialog {
+class TfrmTrovaScadenzario : public SearchWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaScadenzario(QWidget* parent = nullptr);
 
-    // Filter page.
-    QWidget* panAvvio;
+    // What a double click writes for each caller tag; "Scadenzario" (the appointment card) is
+    // registered from program/.
+    static TagTable<PickBranch>& pickBranches();
+
     QLineEdit* txtData;
     QLineEdit* txtOra;
     QLineEdit* txtPagatore;
@@ -29,36 +25,6 @@ public:
     QLineEdit* txtBeneficiario;
     QLineEdit* txtDettagli;
     QLineEdit* txtNote;
-    QPushButton* btnCerca;
-    QPushButton* btnAnnulla;
-    QLabel* lblConta;
-    QLabel* lblAttendere;
-
-    // Result page.
-    QWidget* panContainer;
-    ResultList* lstRecords;
-    QLabel* lblTrovate;
-    QLabel* lblMemory;
-    QLineEdit* txtTrova;
-    QPushButton* btnTrova;
-    QPushButton* btnStampa;
-    QPushButton* btnChiudi;
-
-public slots:
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
-    void btnTrovaClick();
-    void btnStampaClick();
-    void lstRecordsDblClick();
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
-
-private:
-    std::vector<QLineEdit*> filterBoxes() const;
 };
 
 extern TfrmTrovaScadenzario* frmTrovaScadenzario;

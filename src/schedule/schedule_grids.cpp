@@ -1,12 +1,6 @@
 #include "schedule/schedule_grids.h"
 
-#include "common/card_binding.h"
-#include "common/commands.h"
-#include "common/spreadsheet_export.h"
-#include "common/widgets.h"
-#include "common/window_placement.h"
 #include "core/archive.h"
-#include "core/dates.h"
 #include "schedule/TfrmScadenzario.h"
 #include "schedule/schedule_help.h"
 #include "schedule/schedule_lists.h"
@@ -16,11 +10,8 @@
 #include "shell/TfrmGuida.h"
 
 #include <QCalendarWidget>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <array>
 
 TfrmExpScadenzario* frmExpScadenzario = nullptr;
 TfrmExpImminenti* frmExpImminenti = nullptr;
@@ -30,114 +21,74 @@ TfrmExpMensili* frmExpMensili = nullptr;
 namespace schedule {
 namespace {
 
-struct ItemColumn {
-    const char* title;
-    int gridWidth;
-    Field field;
-    int sheetWidth;
-    bool editable;
-};
-
-// Columns 1 to 19 of every schedule grid.
-const ItemColumn kItemColumns[] = {
-    {"Data scadenza", 150, Data, 150, false},
-    {"Ora appuntamento", 150, Ora, 150, false},
-    {"Cognome e nome cliente", 250, Pagatore, 250, false},
-    {"Codice fiscale", 180, CodFisc, 200, false},
-    {"Zona di appartenenza", 250, NumTessera, 250, false},
-    {"Questioni in sospeso", 250, Carica, 250, false},
-    {"Tel. cellulare", 200, TelCel, 200, false},
-    {"Recapito preferenziale", 200, Recapito, 200, false},
-    {"Operatore telefonico", 250, Anticipi, 250, false},
-    {"Luogo appuntamento", 250, Complessivo, 250, false},
-    {"Durata prevista", 200, Rateazione, 200, false},
-    {"Agente incaricato", 250, Beneficiario, 250, false},
-    {"Causale scadenza", 300, Dettagli, 300, false},
-    {"Modalità di pagamento", 300, Officina, 300, true},
-    {"Importo in euro", 200, Costo, 200, true},
-    {"Estremi ricevuta", 250, Contatto, 250, true},
-    {"Appuntamento da confermare", 200, DaConfermare, 250, true},
-    {"Pagamento effettuato", 200, Effettuata, 250, true},
-    {"Note", 300, Note, 300, false},
-};
-constexpr int kItemColumnCount = int(std::size(kItemColumns));
-static_assert(kItemColumnCount == 19);
-
-const char* const kKeyTitle = "Codice univoco";
-constexpr int kKeyWidth = 150;
-
-bool hasKey(GridKind kind) {
-    return kind != GridKind::YearExport;
+// grid title, grid width, editable, cell, sheet title, sheet width
+constexpr std::array<ExportColumn, 20> itemColumns(int telCelWidth) {
+    return {{
+        {"Data scadenza", 150, false, {Data}, "Data scadenza", 150},
+        {"Ora appuntamento", 150, false, {Ora}, "Ora appuntamento", 150},
+        {"Cognome e nome cliente", 250, false, {Pagatore}, "Cognome e nome cliente", 250},
+        {"Codice fiscale", 180, false, {CodFisc}, "Codice fiscale", 200},
+        {"Zona di appartenenza", 250, false, {NumTessera}, "Zona di appartenenza", 250},
+        {"Questioni in sospeso", 250, false, {Carica}, "Questioni in sospeso", 250},
+        {"Tel. cellulare", telCelWidth, false, {TelCel}, "Tel. cellulare", 200},
+        {"Recapito preferenziale", 200, false, {Recapito}, "Recapito preferenziale", 200},
+        {"Operatore telefonico", 250, false, {Anticipi}, "Operatore telefonico", 250},
+        {"Luogo appuntamento", 250, false, {Complessivo}, "Luogo appuntamento", 250},
+        {"Durata prevista", 200, false, {Rateazione}, "Durata prevista", 200},
+        {"Agente incaricato", 250, false, {Beneficiario}, "Agente incaricato", 250},
+        {"Causale scadenza", 300, false, {Dettagli}, "Causale scadenza", 300},
+        {"Modalità di pagamento", 300, true, {Officina}, "Modalità di pagamento", 300},
+        {"Importo in euro", 200, true, {Costo}, "Importo in euro", 200},
+        {"Estremi ricevuta", 250, true, {Contatto}, "Estremi ricevuta", 250},
+        {"Appuntamento da confermare", 200, true, {DaConfermare}, "Appuntamento da confermare", 250},
+        {"Pagamento effettuato", 200, true, {Effettuata}, "Pagamento effettuato", 250},
+        {"Note", 300, false, {Note}, "Note", 300},
+        {"Codice univoco", 150, true, {&viewSortKey}, "Codice univoco", 150},
+    }};
 }
+
+constexpr auto kViewColumns = itemColumns(200);
+constexpr auto kMonthViewColumns = itemColumns(180);
 
 // One listed row, its cells in one text.
 struct HeldRow {
     QString text;
-    std::array<qsizetype, kItemColumnCount + 2> ends; // number, 19 fields, key
-    QStringView cell(int column) const {
-        const qsizetype start = column == 0 ? 0 : ends[std::size_t(column - 1)];
-        return QStringView(text).sliced(start, ends[std::size_t(column)] - start);
+    std::vector<qsizetype> ends; // where each cell ends: the number, then the columns
+    QStringView cell(std::size_t index) const {
+        const qsizetype start = index == 0 ? 0 : ends[index - 1];
+        return QStringView(text).sliced(start, ends[index] - start);
     }
 };
 
-HeldRow holdRow(const RecordView& record, int number) {
+HeldRow holdRow(const RecordView& record, int number, std::span<const ExportColumn> columns) {
     HeldRow row;
     row.text.reserve(256);
+    row.ends.reserve(columns.size() + 1);
     row.text += QString::number(number);
-    row.ends[0] = row.text.size();
-    for (int c = 0; c < kItemColumnCount; ++c) {
-        row.text += record.trimmed(kItemColumns[c].field);
-        row.ends[std::size_t(c + 1)] = row.text.size();
+    row.ends.push_back(row.text.size());
+    for (const ExportColumn& column : columns) {
+        row.text += column.cell.text(record);
+        row.ends.push_back(row.text.size());
     }
-    row.text += viewSortKey(record);
-    row.ends[std::size_t(kItemColumnCount + 1)] = row.text.size();
     return row;
 }
 
 } // namespace
 
-std::vector<GridColumn> gridColumns(GridKind kind) {
-    std::vector<GridColumn> columns{{QStringLiteral("N."), 60, false}};
-    for (const ItemColumn& column : kItemColumns) {
-        int width = column.gridWidth;
-        if (kind == GridKind::MonthView && column.field == TelCel)
-            width = 180;
-        columns.push_back({QString::fromUtf8(column.title), width, column.editable});
-    }
-    if (hasKey(kind))
-        columns.push_back({QString::fromUtf8(kKeyTitle), kKeyWidth, true});
-    return columns;
+std::span<const ExportColumn> yearColumns() {
+    return std::span(kViewColumns).first(19);
 }
 
-std::vector<SheetColumn> sheetColumns(GridKind kind) {
-    std::vector<SheetColumn> columns;
-    for (const ItemColumn& column : kItemColumns)
-        columns.push_back({QString::fromUtf8(column.title), column.sheetWidth});
-    if (hasKey(kind))
-        columns.push_back({QString::fromUtf8(kKeyTitle), kKeyWidth});
-    return columns;
+std::span<const ExportColumn> viewColumns() {
+    return kViewColumns;
 }
 
-void fillYearGrid(GridModel& grid, const QString& yearFile) {
-    try {
-        Archive archive(yearFile, kLayout);
-        const int count = archive.count();
-        if (count > 0) {
-            GridFill fill(grid, count);
-            archive.forEach([&fill](const RecordView& record, int number) {
-                const int row = number - 1;
-                fill.set(row, 0, QString::number(number));
-                for (int c = 0; c < kItemColumnCount; ++c)
-                    fill.set(row, c + 1, record.trimmed(kItemColumns[c].field));
-            });
-        }
-        archive.close();
-    } catch (const ArchiveError&) {
-        // The grids stop without a message; the rows read so far stay.
-    }
+std::span<const ExportColumn> monthViewColumns() {
+    return kMonthViewColumns;
 }
 
-void fillViewGrid(GridModel& grid, const QString& yearFile, const ViewTest& shown) {
+void fillViewGrid(GridModel& grid, const QString& yearFile, std::span<const ExportColumn> columns,
+                  const ViewTest& shown) {
     std::vector<HeldRow> rows;
     bool complete = true;
     bool empty = false;
@@ -146,7 +97,7 @@ void fillViewGrid(GridModel& grid, const QString& yearFile, const ViewTest& show
         empty = archive.count() == 0;
         archive.forEach([&](const RecordView& record, int) {
             if (shown(record))
-                rows.push_back(holdRow(record, int(rows.size()) + 1));
+                rows.push_back(holdRow(record, int(rows.size()) + 1, columns));
         });
         archive.close();
     } catch (const ArchiveError&) {
@@ -154,12 +105,13 @@ void fillViewGrid(GridModel& grid, const QString& yearFile, const ViewTest& show
     }
     if (empty)
         return; // the grid keeps the rows it opened with
+    const std::size_t keyCell = columns.size();
     std::vector<int> order(rows.size());
     if (complete) {
         std::vector<QString> keys;
         keys.reserve(rows.size());
         for (const HeldRow& row : rows)
-            keys.push_back(row.cell(kItemColumnCount + 1).toString());
+            keys.push_back(row.cell(keyCell).toString());
         order = sortOrderByKey(keys);
     } else {
         // Stopped early: the rows listed so far, in file order, unsorted.
@@ -169,8 +121,8 @@ void fillViewGrid(GridModel& grid, const QString& yearFile, const ViewTest& show
     GridFill fill(grid, int(rows.size()));
     for (std::size_t r = 0; r < order.size(); ++r) {
         const HeldRow& row = rows[std::size_t(order[r])];
-        for (int c = 0; c <= kItemColumnCount + 1; ++c)
-            fill.set(int(r), c, row.cell(c));
+        for (std::size_t c = 0; c <= keyCell; ++c)
+            fill.set(int(r), int(c), row.cell(c));
     }
 }
 
@@ -178,116 +130,89 @@ void fillViewGrid(GridModel& grid, const QString& yearFile, const ViewTest& show
 
 using namespace schedule;
 
-TScheduleGrid::TScheduleGrid(QWidget* parent, Design design) : Dialog(parent), m_design(std::move(design)) {
-    setWindowTitle(m_design.caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(862, 560);
-
-    grdRecords = new DataGrid(this, QStringLiteral("grdRecords"), gridColumns(m_design.kind), 10);
-    grdRecords->setAlternatingRowColors(true);
-    grdRecords->verticalHeader()->setDefaultSectionSize(21);
-
-    auto* commands = new QWidget(this);
-    commands->setObjectName(QStringLiteral("panCommands"));
-    panInfo = makeHintLine(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    using enum CommandPicture;
-    m_commands = std::make_unique<CommandSet>(
-        commands, panInfo, 40,
-        std::vector<Command>{
-            {CARD_CONTROL(cmdEsporta), Esporta, "Esporta",
-             QStringLiteral("Esporta l'archivio in formato Microsoft Excel."), [this] { cmdEsportaClick(); }},
-            {CARD_CONTROL(cmdGuida), Guida, "Guida",
-             QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
-             [this] { cmdGuidaClick(); }},
-            {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questo ambiente di lavoro."),
-             [this] { cmdEsciClick(); }},
-        });
-    auto* commandRow = new QHBoxLayout(commands);
-    commandRow->setContentsMargins(0, 0, 0, 0);
-    commandRow->addStretch();
-    commandRow->addWidget(cmdEsporta);
-    commandRow->addWidget(cmdGuida);
-    commandRow->addWidget(cmdEsci);
-    m_commands->hints().clearOver(this);
-    m_commands->hints().clearOver(commands);
-    m_commands->hints().clearOver(grdRecords->viewport());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(commands);
-    layout->addWidget(grdRecords, 1);
-    layout->addWidget(panInfo);
-    centreOnScreen(this);
-}
-
-TScheduleGrid::~TScheduleGrid() = default;
-
-void TScheduleGrid::FormShow() {
-    fill();
-}
-
-void TScheduleGrid::cmdEsportaClick() {
-    exportToSpreadsheet(m_design.fileName, m_design.sheetName, sheetColumns(m_design.kind),
-                        grdRecords->sheetRows(1), [](const QString& path) { TMisc::Open(path); });
-}
-
-void TScheduleGrid::cmdGuidaClick() {
-    showHelp(this, m_design.helpTitle, m_design.helpParagraphs);
-}
-
-void TScheduleGrid::cmdEsciClick() {
-    close();
-}
-
 namespace {
+
+void openWithShell(const QString& path) {
+    TMisc::Open(path);
+}
+
+// The look of the schedule's grids.
+void styleGrid(DataGrid* grid) {
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->setDefaultSectionSize(21);
+}
 
 // The calendar date of the schedule window, which the day and month views read.
 QDate calendarDate() {
     return frmScadenzario ? frmScadenzario->calAppuntamenti->selectedDate() : QDate::currentDate();
 }
 
+ExportSetup viewSetup(const char* caption, std::span<const ExportColumn> columns, const char* fileName,
+                      const char* sheetName, const QString& helpTitle) {
+    return {.caption = QString::fromUtf8(caption),
+            .columns = columns,
+            .fileName = QString::fromUtf8(fileName),
+            .sheetName = QString::fromUtf8(sheetName),
+            .helpTitle = helpTitle,
+            .helpParagraphs = viewHelpParagraphs(),
+            .archive = {},
+            .layout = nullptr,
+            .keep = {},
+            .open = &openWithShell,
+            .help = &showHelp};
+}
+
 } // namespace
 
 TfrmExpScadenzario::TfrmExpScadenzario(QWidget* parent)
-    : TScheduleGrid(parent, {QStringLiteral(" Esporta archivio Scadenzario e appuntamenti"),
-                             GridKind::YearExport, QStringLiteral("Scadenzario_e_Appuntamenti.xls"),
-                             QStringLiteral("Scadenzario e Appuntamenti"), kYearExportHelpTitle,
-                             yearExportHelpParagraphs()}) {}
+    : ExportWindow(parent, {.caption = QStringLiteral(" Esporta archivio Scadenzario e appuntamenti"),
+                            .columns = yearColumns(),
+                            .fileName = QStringLiteral("Scadenzario_e_Appuntamenti.xls"),
+                            .sheetName = QStringLiteral("Scadenzario e Appuntamenti"),
+                            .helpTitle = kYearExportHelpTitle,
+                            .helpParagraphs = yearExportHelpParagraphs(),
+                            .archive = &openYearFile,
+                            .layout = &kLayout,
+                            .keep = {},
+                            .open = &openWithShell,
+                            .help = &showHelp}) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    styleGrid(grdRecords);
+}
 
-void TfrmExpScadenzario::fill() {
-    fillYearGrid(*grdRecords->grid(), openYearFile());
+TScheduleView::TScheduleView(QWidget* parent, ExportSetup setup, std::function<QDate()> day,
+                             std::function<ViewTest(const QDate&)> test)
+    : ExportWindow(parent, std::move(setup)), m_day(std::move(day)), m_test(std::move(test)) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    styleGrid(grdRecords);
+    hints().clearOver(grdRecords->viewport());
+}
+
+void TScheduleView::fillGrid() {
+    const QDate day = m_day();
+    fillViewGrid(*grdRecords->grid(), yearFilePathOf(day), setup().columns, m_test(day));
 }
 
 TfrmExpImminenti::TfrmExpImminenti(QWidget* parent)
-    : TScheduleGrid(parent, {QStringLiteral(" Scadenze imminenti"), GridKind::ImminentView,
-                             QStringLiteral("Scadenze_Imminenti.xls"), QStringLiteral("Scadenze imminenti"),
-                             kImminentHelpTitle, viewHelpParagraphs()}) {}
-
-void TfrmExpImminenti::fill() {
-    const QDate today = QDate::currentDate();
-    fillViewGrid(
-        *grdRecords->grid(), yearArchiveName(yearFilePathOf(today)),
-        [today](const RecordView& record) { return recordIsImminent(record, today).value_or(false); });
-}
+    : TScheduleView(parent,
+                    viewSetup(" Scadenze imminenti", viewColumns(), "Scadenze_Imminenti.xls",
+                              "Scadenze imminenti", kImminentHelpTitle),
+                    &QDate::currentDate,
+                    // Unreadable records are passed over.
+                    [](const QDate& today) -> ViewTest {
+                        return [today](const RecordView& record) {
+                            return recordIsImminent(record, today).value_or(false);
+                        };
+                    }) {}
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* parent)
-    : TScheduleGrid(parent,
-                    {QStringLiteral(" Scadenze del giorno"), GridKind::DayView,
-                     QStringLiteral("Scadenze_Giornaliere.xls"), QStringLiteral("Scadenze del giorno"),
-                     kDayMonthHelpTitle, viewHelpParagraphs()}) {}
-
-void TfrmExpGiornaliere::fill() {
-    const QDate day = calendarDate();
-    fillViewGrid(*grdRecords->grid(), yearArchiveName(yearFilePathOf(day)),
-                 [day](const RecordView& record) { return isOnDay(record, day); });
-}
+    : TScheduleView(parent,
+                    viewSetup(" Scadenze del giorno", viewColumns(), "Scadenze_Giornaliere.xls",
+                              "Scadenze del giorno", kDayMonthHelpTitle),
+                    &calendarDate, &onDayTest) {}
 
 TfrmExpMensili::TfrmExpMensili(QWidget* parent)
-    : TScheduleGrid(parent, {QStringLiteral(" Scadenze del mese"), GridKind::MonthView,
-                             QStringLiteral("Scadenze_Mensili.xls"), QStringLiteral("Scadenze del mese"),
-                             kDayMonthHelpTitle, viewHelpParagraphs()}) {}
-
-void TfrmExpMensili::fill() {
-    const QDate day = calendarDate();
-    fillViewGrid(*grdRecords->grid(), yearArchiveName(yearFilePathOf(day)),
-                 [day](const RecordView& record) { return isInMonth(record, day); });
-}
+    : TScheduleView(parent,
+                    viewSetup(" Scadenze del mese", monthViewColumns(), "Scadenze_Mensili.xls",
+                              "Scadenze del mese", kDayMonthHelpTitle),
+                    &calendarDate, &inMonthTest) {}

@@ -1,110 +1,67 @@
 #pragma once
-#include "common/data_grid.h"
-#include "common/forms.h"
+#include "common/export_window.h"
 #include "core/record.h"
-#include "core/spreadsheet.h"
 
-#include <QDate>
-#include <QStringList>
 #include <functional>
-#include <memory>
-#include <vector>
+#include <span>
 
-class CommandSet;
-class QLabel;
-class QToolButton;
-
+// The grids of the schedule: the whole-year export (the year in file order) and the imminent, day
+// and month views (the items passing the view's test, ordered by date and time).
 namespace schedule {
 
-// The grids of the schedule: column 0 is the running number, columns 1 to 19 the item's fields,
-// and in the views column 20 the sort key.
-enum class GridKind { YearExport, ImminentView, DayView, MonthView };
+// Columns 1 to 19: the item's fields; the views add column 20, the sort key "Codice univoco".
+std::span<const ExportColumn> yearColumns();
+std::span<const ExportColumn> viewColumns();
+// The month view's, whose "Tel. cellulare" is narrower.
+std::span<const ExportColumn> monthViewColumns();
 
-std::vector<GridColumn> gridColumns(GridKind kind);
-std::vector<SheetColumn> sheetColumns(GridKind kind);
-
-// The whole year in file order, column 0 the record number. A file without records leaves the grid
-// as it is; a failed access stops the filling silently, keeping the rows read so far.
-void fillYearGrid(GridModel& grid, const QString& yearFile);
-
-// The items that pass the view's test, numbered as listed, then ordered by their key. A file without
-// records leaves the grid as it is; a failed access stops the filling there, keeping the rows listed so
-// far in file order, unsorted.
+// The items that pass the test, numbered as listed, then ordered by their key (the last column). A
+// file without records leaves the grid as it is; a failed access stops the filling there, keeping
+// the rows listed so far, in file order and unsorted.
 using ViewTest = std::function<bool(const RecordView&)>;
-void fillViewGrid(GridModel& grid, const QString& yearFile, const ViewTest& shown);
+void fillViewGrid(GridModel& grid, const QString& yearFile, std::span<const ExportColumn> columns,
+                  const ViewTest& shown);
 
 } // namespace schedule
 
-// The four grid windows: the whole-year export and the imminent, day and month views. Each fills its
-// grid when shown and exports it to its own spreadsheet file.
-class TScheduleGrid : public Dialog {
-    Q_OBJECT
-public:
-    ~TScheduleGrid() override;
-
-    DataGrid* grdRecords;
-    QToolButton* cmdEsporta;
-    QToolButton* cmdGuida;
-    QToolButton* cmdEsci;
-    QLabel* panInfo;
-
-public slots:
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-
-protected:
-    struct Design {
-        QString caption;
-        schedule::GridKind kind;
-        QString fileName;
-        QString sheetName;
-        QString helpTitle;
-        QStringList helpParagraphs;
-    };
-    TScheduleGrid(QWidget* parent, Design design);
-    void FormShow() override;
-    virtual void fill() = 0;
-
-private:
-    Design m_design;
-    std::unique_ptr<CommandSet> m_commands;
-};
-
-class TfrmExpScadenzario : public TScheduleGrid {
+// The whole-year export: the open year's file in file order.
+class TfrmExpScadenzario : public ExportWindow {
     Q_OBJECT
 public:
     explicit TfrmExpScadenzario(QWidget* parent = nullptr);
-
-protected:
-    void fill() override;
 };
 
-class TfrmExpImminenti : public TScheduleGrid {
+// The three views: each fills its grid from the year file it reads, with its test.
+class TScheduleView : public ExportWindow {
+    Q_OBJECT
+protected:
+    using ViewTest = schedule::ViewTest;
+    // `test` gives, for the view's date, which records it shows.
+    TScheduleView(QWidget* parent, ExportSetup setup, std::function<QDate()> day,
+                  std::function<ViewTest(const QDate&)> test);
+    void fillGrid() override;
+
+private:
+    std::function<QDate()> m_day;
+    std::function<ViewTest(const QDate&)> m_test;
+};
+
+class TfrmExpImminenti : public TScheduleView {
     Q_OBJECT
 public:
     explicit TfrmExpImminenti(QWidget* parent = nullptr);
-
-protected:
-    void fill() override;
 };
 
-class TfrmExpGiornaliere : public TScheduleGrid {
+class TfrmExpGiornaliere : public TScheduleView {
     Q_OBJECT
 public:
     explicit TfrmExpGiornaliere(QWidget* parent = nullptr);
-
-protected:
-    void fill() override;
 };
 
-class TfrmExpMensili : public TScheduleGrid {
+class TfrmExpMensili : public TScheduleView {
     Q_OBJECT
 public:
     explicit TfrmExpMensili(QWidget* parent = nullptr);
-
-protected:
-    void fill() override;
 };
 
 extern TfrmExpScadenzario* frmExpScadenzario;

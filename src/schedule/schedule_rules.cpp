@@ -23,11 +23,6 @@ std::optional<QString> yearFilePath(const QString& yearText) {
     return core::executableFolder() + yearText + QStringLiteral(".sca");
 }
 
-QString yearArchiveName(const QString& path) {
-    const QString folder = core::executableFolder();
-    return path.startsWith(folder) ? path.mid(folder.size()) : path;
-}
-
 QString yearFilePathOf(const QDate& date) {
     return *yearFilePath(date.toString(QStringLiteral("yyyy")));
 }
@@ -226,7 +221,7 @@ std::optional<bool> recordIsImminent(const RecordView& record, const QDate& toda
 std::optional<int> countImminent(const QString& yearFile, const QDate& today) {
     int count = 0;
     try {
-        Archive archive(yearArchiveName(yearFile), kLayout);
+        Archive archive(yearFile, kLayout);
         archive.forEach([&](const RecordView& record, int) {
             if (recordIsImminent(record, today).value_or(false))
                 ++count;
@@ -243,13 +238,37 @@ QString viewSortKey(const RecordView& record) {
            record.trimmed(MinutiApp);
 }
 
+RecordPredicate onDayTest(const QDate& day) {
+    const QByteArray date = formatDate(day).toLatin1();
+    return [date](const RecordView& record) { return trimmedBytes(record.storedBytes(Data)) == date; };
+}
+
+RecordPredicate inMonthTest(const QDate& day) {
+    const QByteArray month = lowerMonthName(day.month()).toLatin1();
+    const QByteArray year = day.toString(QStringLiteral("yyyy")).toLatin1();
+    return [month, year](const RecordView& record) {
+        if (trimmedBytes(record.storedBytes(Anno)) != year)
+            return false;
+        const QByteArrayView name = trimmedBytes(record.storedBytes(Mese));
+        if (name.size() != month.size())
+            return false;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            char c = name[i];
+            if (c >= 'A' && c <= 'Z')
+                c = char(c + 32);
+            if (c != month[i])
+                return false;
+        }
+        return true;
+    };
+}
+
 bool isOnDay(const RecordView& record, const QDate& day) {
-    return record.trimmed(Data) == formatDate(day);
+    return onDayTest(day)(record);
 }
 
 bool isInMonth(const RecordView& record, const QDate& day) {
-    return lowerAZ(record.trimmed(Mese)) == lowerMonthName(day.month()) &&
-           record.trimmed(Anno) == day.toString(QStringLiteral("yyyy"));
+    return inMonthTest(day)(record);
 }
 
 std::vector<int> sortOrderByKey(const std::vector<QString>& keys) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,6 @@ namespace schedule {
 // The year file of a year box's text: the folder of the executable, the year and ".sca". Only a text
 // of exactly four digits names a year (nullopt otherwise, and no path is built).
 std::optional<QString> yearFilePath(const QString& yearText);
-// What the archive is opened with for a year file's path.
-QString yearArchiveName(const QString& path);
 // The file of the year of `date` (the alarm, the imminent view, the day and month views).
 QString yearFilePathOf(const QDate& date);
 
@@ -85,6 +84,11 @@ QString viewSortKey(const RecordView& record);
 bool isOnDay(const RecordView& record, const QDate& day);
 // The month view's test: the month name is the calendar month's and Anno is the calendar year.
 bool isInMonth(const RecordView& record, const QDate& day);
+
+// The same tests with the calendar's texts worked out once, for a scan of a whole year.
+using RecordPredicate = std::function<bool(const RecordView&)>;
+RecordPredicate onDayTest(const QDate& day);
+RecordPredicate inMonthTest(const QDate& day);
 
 // The order of rows by key: ascending, case ignored, by the locale's comparison; rows of equal keys
 // keep their order. The result lists the original row indices in their new order.

@@ -1,5 +1,6 @@
 // The search, the three lists, the three views and the whole-year export, over year files.
 #include "common/data_grid.h"
+#include "common/list_window.h"
 #include "common/result_list.h"
 #include "core/archive.h"
 #include "core/dates.h"
@@ -124,9 +125,12 @@ private:
 void ScheduleListsTest::init() {
     frmScadenzario = new TfrmScadenzario();
     frmScadenzario->setObjectName(QStringLiteral("frmScadenzario"));
+    // As the program registers it at start-up.
+    TfrmTrovaScadenzario::pickBranches().add(QStringLiteral("Scadenzario"), &loadIntoCard);
 }
 
 void ScheduleListsTest::cleanup() {
+    TagTableBase::clearAll();
     delete frmScadenzario;
     frmScadenzario = nullptr;
 }
@@ -270,7 +274,7 @@ void ScheduleListsTest::listsTestTheirFlagExactly() {
                       {QDate(2026, 3, 3), "09:00", "c da pagare", "C3", "A", kFlagNo, kFlagNo},
                       {QDate(2026, 3, 4), "09:00", "d strano", "C4", "A", "si", "SI"}});
     openYear(2026);
-    auto reasons = [](TScheduleList& list) {
+    auto reasons = [](ListWindow& list) {
         QStringList r;
         for (const QString& line : list.lstRecords->texts())
             r.append(line.left(12).trimmed());
@@ -363,7 +367,7 @@ void ScheduleListsTest::monthViewAndItsExport() {
     QCOMPARE(harness.fileBytes(QStringLiteral("2017.sca")), yearBytes);
 
     QList<test_sheets::HeaderCell> header;
-    for (const SheetColumn& c : sheetColumns(GridKind::MonthView))
+    for (const SheetColumn& c : exportSheetColumns(monthViewColumns()))
         header.append({c.width, c.title.toLatin1()});
     QCOMPARE(header.size(), 20);
     QList<test_sheets::Row> rows;
@@ -407,7 +411,7 @@ void ScheduleListsTest::viewOfAYearWithoutFile() {
     QVERIFY(QFile::exists(harness.pathOf(QStringLiteral("2019.sca"))));
     QTest::mouseClick(view.cmdEsporta, Qt::LeftButton);
     QList<test_sheets::HeaderCell> header;
-    for (const SheetColumn& c : sheetColumns(GridKind::DayView))
+    for (const SheetColumn& c : exportSheetColumns(viewColumns()))
         header.append({c.width, c.title.toLatin1()});
     QCOMPARE(harness.fileBytes(QStringLiteral("Scadenze_Giornaliere.xls")),
              test_sheets::expectedSpreadsheet("Scadenze del giorno", header, test_sheets::emptyRows(10, 20)));
@@ -481,23 +485,34 @@ void ScheduleListsTest::yearExportOfAnEmptyYear() {
 }
 
 void ScheduleListsTest::gridColumnsAndEditableSet() {
-    const QStringList editable = {"Modalità di pagamento", "Importo in euro", "Estremi ricevuta",
-                                  "Appuntamento da confermare", "Pagamento effettuato"};
-    for (GridKind kind :
-         {GridKind::YearExport, GridKind::ImminentView, GridKind::DayView, GridKind::MonthView}) {
-        const std::vector<GridColumn> columns = gridColumns(kind);
-        const bool view = kind != GridKind::YearExport;
-        QCOMPARE(int(columns.size()), view ? 21 : 20);
+    const QStringList editable = {"Modalità di pagamento",      "Importo in euro",      "Estremi ricevuta",
+                                  "Appuntamento da confermare", "Pagamento effettuato", "Codice univoco"};
+    const std::span<const ExportColumn> tables[] = {yearColumns(), viewColumns(), monthViewColumns()};
+    for (std::size_t t = 0; t < std::size(tables); ++t) {
+        const std::vector<GridColumn> columns = exportGridColumns(tables[t]);
+        QCOMPARE(int(columns.size()), t == 0 ? 20 : 21);
         QCOMPARE(columns[0].title, QStringLiteral("N."));
-        QCOMPARE(columns[7].width, kind == GridKind::MonthView ? 180 : 200);
-        for (std::size_t c = 1; c < columns.size(); ++c) {
-            const bool expected = editable.contains(columns[c].title) || columns[c].title == "Codice univoco";
-            QCOMPARE(columns[c].editable, expected);
-        }
         QVERIFY(!columns[0].editable);
-        if (view)
+        QCOMPARE(columns[7].title, QStringLiteral("Tel. cellulare"));
+        QCOMPARE(columns[7].width, t == 2 ? 180 : 200);
+        for (std::size_t c = 1; c < columns.size(); ++c)
+            QCOMPARE(columns[c].editable, editable.contains(columns[c].title));
+        if (t > 0)
             QCOMPARE(columns[20].title, QStringLiteral("Codice univoco"));
     }
+    // The whole-year export shows and exports every field but the day, month, year, hour, minutes and
+    // warning days; the views add the key.
+    const Field order[] = {Data,     Ora,      Pagatore,     CodFisc,    NumTessera,   Carica,   TelCel,
+                           Recapito, Anticipi, Complessivo,  Rateazione, Beneficiario, Dettagli, Officina,
+                           Costo,    Contatto, DaConfermare, Effettuata, Note};
+    const Record record = test_records::distinctRecord(kLayout, 3,
+                                                       {{Data, QStringLiteral("05/03/2026")},
+                                                        {Giorno, QStringLiteral("05")},
+                                                        {OreApp, QStringLiteral("09")},
+                                                        {MinutiApp, QStringLiteral("30")}});
+    for (std::size_t c = 0; c < std::size(order); ++c)
+        QCOMPARE(viewColumns()[c].cell.text(record.view()), record.trimmed(order[c]));
+    QCOMPARE(viewColumns()[19].cell.text(record.view()), QStringLiteral("03050930"));
 }
 
 QTEST_MAIN(ScheduleListsTest)

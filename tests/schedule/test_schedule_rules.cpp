@@ -415,9 +415,8 @@ void TestScheduleRules::listLineAndFlags() {
         const char* effettuata;
         bool toConfirm, toPay, paid;
     } flags[] = {
-        {"Sì", "No", true, true, false},     {"No", "Sì", false, false, true},
-        {"No", "No", false, true, false}, {"si", "no", false, false, false},
-        {"SÌ", "", false, false, false},
+        {"Sì", "No", true, true, false},   {"No", "Sì", false, false, true}, {"No", "No", false, true, false},
+        {"si", "no", false, false, false}, {"SÌ", "", false, false, false},
     };
     for (const auto& row : flags) {
         const Record f = makeRecord({{DaConfermare, QString::fromUtf8(row.daConfermare)},
