@@ -1,17 +1,242 @@
 #include "sales/TfrmRegistro.h"
 
 #include "common/widgets.h"
+#include "core/dates.h"
+#include "core/text.h"
+#include "customers/TfrmTrovaClienti.h"
+#include "customers/customer_record.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "sales/TfrmAnteprimaRegistro.h"
+#include "sales/TfrmExpRegistro.h"
+#include "sales/TfrmImportaMagazzino.h"
+#include "sales/TfrmRiepAnnualeReg.h"
+#include "sales/TfrmRiepGiornalieroReg.h"
+#include "sales/TfrmRiepMensileReg.h"
+#include "sales/TfrmStampaRegistro.h"
+#include "sales/TfrmTrovaRegistro.h"
+#include "sales/sale_combos.h"
+#include "sales/sale_record.h"
+#include "sales/sales_help.h"
+#include "sales/year_files.h"
+#include "shell/TMisc.h"
 #include "shell/TfrmAvvio.h"
+#include "shell/TfrmGuida.h"
+#include "shell/check_dialogs.h"
+#include "warehouse/article_record.h"
 
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TfrmRegistro* frmRegistro = nullptr;
+
+using namespace sales;
 
 TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Registro vendite"));
     setWindowState(Qt::WindowMaximized);
+    resize(1280, 720);
+
+    auto* card = new QWidget(this);
+    card->setObjectName(QStringLiteral("panScheda"));
+
+    // The boxes in Enter-chain order; the labels after them are loaded and saved but not typed in.
+    using enum CardBox;
+    m_binding = std::make_unique<CardBinding>(
+        kLayout, card,
+        std::vector<CardRow>{
+            {CARD_CONTROL(txtGiornoRit), GiornoRit, "Giorno:", PickOnlyErasable, 0, numberItems(1, 31)},
+            {CARD_CONTROL(txtMeseRit), MeseRit, "Mese:", PickOnlyErasable, 0, MonthNames()},
+            {CARD_CONTROL(txtOreRit), OreRit, "Ore:", PickOnlyErasable, 0, numberItems(0, 23)},
+            {CARD_CONTROL(txtMinutiRit), MinutiRit, "Minuti:", PickOnlyErasable, 0, numberItems(0, 59)},
+            {CARD_CONTROL(txtCodice), Codice, "Codice articolo:"},
+            {CARD_CONTROL(txtTipologia), Tipologia, "Tipologia:"},
+            {CARD_CONTROL(txtDescrizione), Descrizione, "Descrizione:"},
+            {CARD_CONTROL(txtImporto), Importo, "Importo: €", Amount},
+            {CARD_CONTROL(txtConsegna), Consegna, "Modalità di consegna:"},
+            {CARD_CONTROL(txtPagamento), Pagamento, "Modalità di pagamento:"},
+            {CARD_CONTROL(txtCliente), Cliente, "Cognome e nome cliente:"},
+            {CARD_CONTROL(txtCodFisc), CodFisc, "Codice fiscale:", TrimmedUpper},
+            {CARD_CONTROL(txtZona), Zona, "Zona di appartenenza:"},
+            {CARD_CONTROL(txtRecapito), Recapito, "Recapito preferenziale:"},
+            {CARD_CONTROL(txtTelCel), TelCel, "Tel. cellulare:"},
+            {CARD_CONTROL(txtEmail), Email, "E-mail:", Trimmed},
+            {CARD_CONTROL(txtNote), Note, "Note:"},
+            {CARD_CONTROL(txtOperatore), Operatore, "Operatore / Agente:"},
+            {CARD_CONTROL(lblAnnoRit), AnnoRit, "", Label},
+            {CARD_CONTROL(lblDataRit), DataRit, "", Hidden},
+            {CARD_CONTROL(lblOraRit), OraRit, "", Hidden},
+        });
+    m_binding->installBehaviours();
+    for (QComboBox* combo : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit})
+        emptyUnlistedTextOnExit(combo);
     lblFile = makeHiddenLabel(this, QStringLiteral("lblFile"));
-    lblAnnoRit = makeLabel(this, QStringLiteral("lblAnnoRit"), QString());
+
+    panInfo = makeHintLine(this, QStringLiteral("Pronto per stampare una nuova scheda..."));
+    using enum CommandPicture;
+    m_commands = std::make_unique<CommandSet>(
+        this, panInfo, 28,
+        std::vector<Command>{
+            {CARD_CONTROL(cmdNuovo), Nuovo, "Nuovo",
+             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."),
+             [this] { cmdNuovoClick(); }},
+            {CARD_CONTROL(cmdDuplica), Foglio, "Duplica",
+             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati "
+                            "correnti."),
+             [this] { cmdDuplicaClick(); }},
+            {CARD_CONTROL(cmdSalva), Salva, "Salva", QStringLiteral("Salva la scheda corrente in archivio."),
+             [this] { cmdSalvaClick(); }},
+            {CARD_CONTROL(cmdTrova), Trova, "Trova", QStringLiteral("Trova una scheda in archivio."),
+             [this] { cmdTrovaClick(); }},
+            {CARD_CONTROL(cmdAnteprima), Anteprima, "Anteprima",
+             QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."),
+             [this] { cmdAnteprimaClick(); }},
+            {CARD_CONTROL(cmdStampa), Stampa, "Stampa", QStringLiteral("Stampa la scheda corrente."),
+             [this] { cmdStampaClick(); }},
+            {CARD_CONTROL(cmdEsporta), Esporta, "Esporta",
+             QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
+             [this] { cmdEsportaClick(); }},
+            {CARD_CONTROL(cmdRiepGiornaliero), Foglio, "G",
+             QStringLiteral("Visualizza il riepilogo giornaliero delle vendite."),
+             [this] { cmdRiepGiornalieroClick(); }},
+            {CARD_CONTROL(cmdRiepMensile), Foglio, "M",
+             QStringLiteral("Visualizza il riepilogo mensile delle vendite."),
+             [this] { cmdRiepMensileClick(); }},
+            {CARD_CONTROL(cmdRiepAnnuale), Foglio, "A",
+             QStringLiteral("Visualizza il riepilogo annuale delle vendite."),
+             [this] { cmdRiepAnnualeClick(); }},
+            {CARD_CONTROL(cmdEmail), Email, "E-mail",
+             QStringLiteral(
+                 "Invia al cliente una e-mail di conferma registrazione dell'acquisto effettuato."),
+             [this] { cmdEmailClick(); }},
+            {CARD_CONTROL(cmdGuida), Guida, "Guida",
+             QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
+             [this] { cmdGuidaClick(); }},
+            {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
+             [this] { cmdEsciClick(); }},
+            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
+             [this] { cmdPrimoClick(); }},
+            {CARD_CONTROL(cmdIndietro), Indietro, "",
+             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
+            {CARD_CONTROL(cmdAvanti), Avanti, "",
+             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
+            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
+             [this] { cmdUltimoClick(); }},
+            {CARD_CONTROL(impRitiro), Avanti, "", QStringLiteral("Inserisci la data corrente."),
+             [this] { impRitiroClick(); }, CommandSize::Small},
+            {CARD_CONTROL(impOraRit), Avanti, "", QStringLiteral("Inserisci l'ora corrente."),
+             [this] { impOraRitClick(); }, CommandSize::Small},
+            {CARD_CONTROL(impCliente), Indietro, "",
+             QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."),
+             [this] { impClienteClick(); }, CommandSize::Small},
+            {CARD_CONTROL(impArticolo), Indietro, "",
+             QStringLiteral("Importa i dati dell'articolo dal magazzino."), [this] { impArticoloClick(); },
+             CommandSize::Small},
+            {CARD_CONTROL(btnCodFisc), Controlla, "", QStringLiteral("Controlla il codice fiscale."),
+             [this] { btnCodFiscClick(); }, CommandSize::Small},
+        });
+
+    // Date and time in their groups, then the boxes in two columns.
+    auto* date = new QGroupBox(QStringLiteral(" Data vendita: "), card);
+    auto* dateLayout = new QHBoxLayout(date);
+    dateLayout->addWidget(m_binding->caption(txtGiornoRit, date));
+    dateLayout->addWidget(txtGiornoRit);
+    dateLayout->addWidget(m_binding->caption(txtMeseRit, date));
+    dateLayout->addWidget(txtMeseRit);
+    dateLayout->addWidget(lblAnnoRit);
+    dateLayout->addWidget(impRitiro);
+    auto* time = new QGroupBox(QStringLiteral(" Ora vendita: "), card);
+    auto* timeLayout = new QHBoxLayout(time);
+    timeLayout->addWidget(m_binding->caption(txtOreRit, time));
+    timeLayout->addWidget(txtOreRit);
+    timeLayout->addWidget(new QLabel(QStringLiteral(":"), time));
+    timeLayout->addWidget(m_binding->caption(txtMinutiRit, time));
+    timeLayout->addWidget(txtMinutiRit);
+    timeLayout->addWidget(impOraRit);
+    auto* moments = new QHBoxLayout;
+    moments->addWidget(date);
+    moments->addWidget(time);
+    moments->addStretch(1);
+
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(10);
+    boxes->setVerticalSpacing(6);
+    m_binding->captionGrid(boxes, 0,
+                           {{txtCodice, impArticolo},
+                            {txtTipologia},
+                            {txtDescrizione},
+                            {txtImporto},
+                            {txtConsegna},
+                            {txtPagamento},
+                            {txtNote},
+                            {txtOperatore}});
+    m_binding->captionGrid(boxes, 2,
+                           {{txtCliente, impCliente},
+                            {txtCodFisc, btnCodFisc},
+                            {txtZona},
+                            {txtRecapito},
+                            {txtTelCel},
+                            {txtEmail}});
+    boxes->setColumnStretch(1, 1);
+    boxes->setColumnStretch(3, 1);
+    boxes->setRowStretch(8, 1);
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->addLayout(moments);
+    cardLayout->addLayout(boxes, 1);
+
+    auto* commands = new QWidget(this);
+    commands->setObjectName(QStringLiteral("panComandi"));
+    auto* commandGrid = new QGridLayout(commands);
+    commandGrid->setSpacing(4);
+    QToolButton* const order[] = {
+        cmdNuovo,           cmdDuplica,     cmdSalva,       cmdTrova, cmdAnteprima, cmdStampa, cmdEsporta,
+        cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale, cmdEmail, cmdGuida,     cmdEsci};
+    for (int i = 0; i < 13; ++i) {
+        order[i]->setMinimumWidth(92);
+        commandGrid->addWidget(order[i], i / 2, i % 2);
+    }
+    commandGrid->setRowStretch(7, 1);
+    m_commands->hints().clearOver(card);
+    m_commands->hints().clearOver(commands);
+    m_commands->hints().clearOver(date);
+    m_commands->hints().clearOver(time);
+
+    lblPosizione = makeLabel(this, QStringLiteral("lblPosizione"), QString());
+    lblPosizione->setMinimumWidth(70);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setFrameShape(QFrame::StyledPanel);
+    m_file = std::make_unique<CardFile>(
+        *m_binding, lblPosizione, [this] { return yearFile(); }, platform::MessageKind::Error);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(panInfo, 1);
+    bottom->addSpacing(20);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
+        bottom->addWidget(w);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(card, 1);
+    middle->addWidget(commands);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(middle, 1);
+    page->addLayout(bottom);
+}
+
+TfrmRegistro::~TfrmRegistro() = default;
+
+QString TfrmRegistro::yearFile() const {
+    return trimText(lblFile->text());
+}
+
+QWidget* TfrmRegistro::box(Field field) const {
+    return m_binding->control(field);
 }
 
 void TfrmRegistro::openYear(const QString& year, const QString& path) {
@@ -20,7 +245,202 @@ void TfrmRegistro::openYear(const QString& year, const QString& path) {
     lblAnnoRit->setText(year);
 }
 
+SaleTexts TfrmRegistro::saleTexts() const {
+    SaleTexts texts;
+    for (int f = 0; f < FieldCount; ++f)
+        texts[f] = m_binding->text(f);
+    return texts;
+}
+
+void TfrmRegistro::loadSale(const RecordView& sale, int recordNumber) {
+    m_binding->load(sale);
+    lblPosizione->setText(QString::number(recordNumber));
+}
+
+void TfrmRegistro::takeCustomer(const RecordView& customer) {
+    txtCliente->setText(customer.trimmed(customers::Cliente));
+    txtCodFisc->setText(customer.trimmed(customers::CodFisc));
+    txtZona->setText(customer.trimmed(customers::Zona));
+    txtEmail->setText(customer.trimmed(customers::Email));
+    txtTelCel->setText(customer.trimmed(customers::TelCel));
+    txtRecapito->setText(customer.trimmed(customers::Recapito));
+    txtPagamento->setText(customer.trimmed(customers::Estremi));
+}
+
+void TfrmRegistro::takeArticle(const RecordView& article) {
+    txtCodice->setText(article.trimmed(warehouse::Codice));
+    txtTipologia->setText(article.trimmed(warehouse::Tipologia));
+    txtDescrizione->setText(article.trimmed(warehouse::Descrizione));
+    txtImporto->setText(article.trimmed(warehouse::Prezzo_con_Iva));
+}
+
+void TfrmRegistro::clearComboSelections() {
+    for (QComboBox* combo : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit}) {
+        const QString text = combo->currentText();
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+    }
+}
+
+void TfrmRegistro::ResetSaleCard() {
+    // The year, the built date and time and the file stay as they are.
+    const QString year = lblAnnoRit->text();
+    const QString date = lblDataRit->text();
+    const QString time = lblOraRit->text();
+    m_binding->reset();
+    lblAnnoRit->setText(year);
+    lblDataRit->setText(date);
+    lblOraRit->setText(time);
+    impRitiroClick();
+    impOraRitClick();
+    lblPosizione->clear();
+    txtGiornoRit->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmRegistro::FormShow() {
+    ResetSaleCard();
+}
+
 void TfrmRegistro::FormClose() {
     showStartWindow();
     hide();
+}
+
+void TfrmRegistro::cmdNuovoClick() {
+    ResetSaleCard();
+}
+
+void TfrmRegistro::cmdEsciClick() {
+    close();
+}
+
+void TfrmRegistro::cmdPrimoClick() {
+    m_file->browse(BrowseCommand::First);
+}
+void TfrmRegistro::cmdIndietroClick() {
+    m_file->browse(BrowseCommand::Back);
+}
+void TfrmRegistro::cmdAvantiClick() {
+    m_file->browse(BrowseCommand::Forward);
+}
+void TfrmRegistro::cmdUltimoClick() {
+    m_file->browse(BrowseCommand::Last);
+}
+
+void TfrmRegistro::impRitiroClick() {
+    const QDate today = QDate::currentDate();
+    txtGiornoRit->setEditText(today.toString(QStringLiteral("dd")));
+    txtMeseRit->setEditText(MonthNames()[today.month() - 1]);
+}
+
+void TfrmRegistro::impOraRitClick() {
+    const QTime now = QTime::currentTime();
+    txtOreRit->setEditText(now.toString(QStringLiteral("HH")));
+    txtMinutiRit->setEditText(now.toString(QStringLiteral("mm")));
+}
+
+void TfrmRegistro::cmdSalvaClick() {
+    clearComboSelections();
+    const SaleTexts sale = saleTexts();
+    const SaveCheck check = checkCardSave(sale);
+    if (!check.builtDate.isEmpty())
+        lblDataRit->setText(check.builtDate);
+    if (check.refusal) {
+        showMessage(check.refusal->kind, check.refusal->text);
+        box(check.refusal->focus)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_file->save(saleRecord(sale, check.builtDate),
+                 QStringLiteral("La scheda corrente è stata salvata in archivio."));
+}
+
+void TfrmRegistro::cmdDuplicaClick() {
+    if (trimText(lblPosizione->text()).isEmpty()) {
+        platform::showWarning(
+            QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
+                           "che questa è stata inserita in archivio."));
+        return;
+    }
+    lblPosizione->clear();
+    for (QComboBox* combo : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit}) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+    txtGiornoRit->setFocus(Qt::OtherFocusReason);
+    platform::showInformation(
+        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n"
+                       "\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
+}
+
+void TfrmRegistro::cmdEmailClick() {
+    const SaleTexts sale = saleTexts();
+    if (const std::optional<Refusal> refusal = checkConfirmationMail(sale)) {
+        platform::showWarning(refusal->text);
+        box(refusal->focus)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TMisc::Open(confirmationMailLink(sale));
+}
+
+void TfrmRegistro::btnCodFiscClick() {
+    openTaxCodeCheck(this, txtCodFisc->text());
+}
+
+void TfrmRegistro::cmdGuidaClick() {
+    showHelp(this, QStringLiteral("Applicazione Registro vendite."), saleCardHelpParagraphs());
+}
+
+namespace {
+
+template <typename Dialog> void runDialog(QWidget* owner, const std::function<void(Dialog*)>& fill = {}) {
+    auto dialog = std::make_unique<Dialog>(owner);
+    if (fill)
+        fill(dialog.get());
+    platform::showModal(dialog.get());
+}
+
+} // namespace
+
+void TfrmRegistro::impClienteClick() {
+    runDialog<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti* picker) { picker->lblMemory->setText(QStringLiteral("registro")); });
+}
+
+void TfrmRegistro::impArticoloClick() {
+    runDialog<TfrmImportaMagazzino>(this, [](TfrmImportaMagazzino* import) {
+        import->lblMemory->setText(QStringLiteral("registro"));
+        import->txtQuant->setText(QStringLiteral("1"));
+    });
+}
+
+void TfrmRegistro::cmdTrovaClick() {
+    runDialog<TfrmTrovaRegistro>(
+        this, [](TfrmTrovaRegistro* search) { search->lblMemory->setText(QStringLiteral("registro")); });
+}
+
+void TfrmRegistro::cmdRiepGiornalieroClick() {
+    const QString year = trimText(lblAnnoRit->text());
+    runDialog<TfrmRiepGiornalieroReg>(
+        this, [&year](TfrmRiepGiornalieroReg* list) { list->lblAnno->setText(year); });
+}
+
+void TfrmRegistro::cmdRiepMensileClick() {
+    const QString year = trimText(lblAnnoRit->text());
+    runDialog<TfrmRiepMensileReg>(this, [&year](TfrmRiepMensileReg* list) { list->lblAnno->setText(year); });
+}
+
+void TfrmRegistro::cmdRiepAnnualeClick() {
+    runDialog<TfrmRiepAnnualeReg>(this);
+}
+
+void TfrmRegistro::cmdEsportaClick() {
+    runDialog<TfrmExpRegistro>(this);
+}
+
+void TfrmRegistro::cmdAnteprimaClick() {
+    runDialog<TfrmAnteprimaRegistro>(this);
+}
+
+void TfrmRegistro::cmdStampaClick() {
+    runDialog<TfrmStampaRegistro>(this);
 }

@@ -131,20 +131,20 @@ SaveCheck checkDate(const SaleTexts& sale) {
     if (!month)
         return {Refusal{QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + kNoDate,
                         platform::MessageKind::Warning, MeseRit},
-                QString()};
+                QString(), true};
     const QString date =
         trimText(sale[GiornoRit]) + QLatin1Char('/') + *month + QLatin1Char('/') + trimText(sale[AnnoRit]);
     if (!IsValidDate(date))
         return {
             Refusal{QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.") + kNoDate,
                     platform::MessageKind::Plain, GiornoRit},
-            date};
-    return {std::nullopt, date};
+            date, true};
+    return {std::nullopt, date, true};
 }
 
 SaveCheck checkSave(const std::vector<Check>& checks, const SaleTexts& sale) {
     if (std::optional<Refusal> refusal = firstFailing(checks, sale))
-        return {std::move(refusal), QString()};
+        return {std::move(refusal), QString(), false};
     return checkDate(sale);
 }
 

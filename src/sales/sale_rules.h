@@ -25,6 +25,8 @@ struct Refusal {
 struct SaveCheck {
     std::optional<Refusal> refusal;
     QString builtDate;
+    // The ordered checks passed (the refusal, if any, is the month's or the date's).
+    bool boxesFilled = false;
 };
 
 // The sale card's save: eleven checks in order, the month, the date.
