@@ -12,14 +12,13 @@
 #include <vector>
 
 class QCheckBox;
-class QHBoxLayout;
-class QToolButton;
-struct Command;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class RecordView;
+class QToolButton;
+struct Command;
 
 // Card binding: a card's boxes, combos, check boxes and hidden labels declared once, as one table
 // in Enter-chain order. From the table the binding builds the controls (objectName, typing limit
@@ -46,10 +45,15 @@ class RecordView;
 //   ... lay the controls out (captionGrid, or by hand with caption(control)) ...
 //   m_file = std::make_unique<CardFile>(*m_binding, lblPosizione, [] { return kArchiveName; },
 //                                       platform::MessageKind::Error);
+//   A card deriving from CardBrowsing (cmdPrimo..cmdUltimo and lblPosizione as common members)
+//   lets the binding make lblPosizione and the four arrows, with their hints and handlers:
+//   m_file = std::make_unique<CardFile>(*m_binding, *this, this, [] { return kArchiveName; }, ...);
+//   m_commands->add(m_file->browseCommands(*this));      // after the card's own CommandSet
 //
-// Handlers then read: cmdPrimoClick() { m_file->browse(BrowseCommand::First); }
-//                     cmdSalvaClick() { if (m_binding->checkFilled({...})) m_file->save(m_binding->record());
-//                     } cmdNuovoClick() { m_binding->reset(); lblPosizione->clear(); ... }
+// Handlers then read:
+//   cmdPrimoClick()  m_file->browse(BrowseCommand::First);   (only without browseCommands)
+//   cmdSalvaClick()  if (m_binding->checkFilled({{Cliente, "..."}})) m_file->save(m_binding->record());
+//   cmdNuovoClick()  m_binding->reset(); lblPosizione->clear(); focus to the first box.
 //
 // The kinds, and what the binding gives each (every box and combo also has its highlight frame and
 // its place in the Enter chain; flags, hidden and visible labels have neither):

@@ -3,6 +3,7 @@
 #include "common/list_report.h"
 #include "common/result_list.h"
 #include "common/result_page.h"
+#include "common/window_placement.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,8 @@ ListWindow::ListWindow(QWidget* parent, ListSetup setup) : Dialog(parent), m_set
     connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::btnChiudiClick);
     connect(lstRecords, &ResultList::DblClick, this, &ListWindow::lstRecordsDblClick);
+
+    centreOnScreen(this);
 }
 
 void ListWindow::FormShow() {

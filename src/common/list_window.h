@@ -12,9 +12,10 @@ class QWidget;
 class ResultList;
 
 // The base of every list window that shows the records passing a plain test (TfrmRicontatta,
-// TfrmSottoscorta, TfrmDaRinnovare, TfrmDaConfermare ...): the result page (common/result_page.h,
-// no count label), the list filled at every showing, find-next, print through the list report, and
-// the double click that loads the chosen record, among the listed ones, into its card.
+// TfrmSottoscorta, TfrmDaRinnovare, TfrmDaConfermare ...), a fixed 862 x 560 dialog centred on the
+// screen: the result page (common/result_page.h, no count label), the list filled at every showing,
+// find-next, print through the list report, and the double click that loads the chosen record,
+// among the listed ones, into its card.
 //
 //   TfrmSottoscorta::TfrmSottoscorta(QWidget* parent)
 //       : ListWindow(parent, {.caption = " Materiali in esaurimento",

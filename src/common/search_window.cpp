@@ -5,6 +5,7 @@
 #include "common/result_list.h"
 #include "common/result_page.h"
 #include "common/widgets.h"
+#include "common/window_placement.h"
 #include "core/archive.h"
 #include "platform/messages.h"
 
@@ -85,6 +86,8 @@ SearchWindow::SearchWindow(QWidget* parent, SearchSetup setup) : Dialog(parent),
     connect(btnTrova, &QPushButton::clicked, this, &SearchWindow::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &SearchWindow::btnStampaClick);
     connect(lstRecords, &ResultList::DblClick, this, &SearchWindow::lstRecordsDblClick);
+
+    centreOnScreen(this);
 }
 
 QLineEdit* SearchWindow::addFilterBox(const QString& name, const QString& caption, int field) {

@@ -17,11 +17,11 @@ class QPushButton;
 class QWidget;
 class ResultList;
 
-// The base of every search window with picker (TfrmTrovaClienti, TfrmTrovaMagazzino, ...): the
-// filter page (panAvvio: the three instruction lines, up to ten filter boxes in two columns,
-// "Cerca", "Chiudi", lblConta, lblAttendere, lblMemory) and the result page (panContainer: the
-// sorted list, lblTrovate, find-next, "Stampa", "Chiudi"). A window gives a SearchSetup and its
-// filter table; the base runs the search rule, the count text, the print, and the picker return by
+// The base of every search window with picker (TfrmTrovaClienti, TfrmTrovaMagazzino, ...), a fixed
+// 862 x 560 dialog centred on the screen: the filter page (panAvvio: the three instruction lines, up to ten
+// filter boxes in two columns, "Cerca", "Chiudi", lblConta, lblAttendere, lblMemory) and the result page
+// (panContainer: the sorted list, lblTrovate, find-next, "Stampa", "Chiudi"). A window gives a SearchSetup
+// and its filter table; the base runs the search rule, the count text, the print, and the picker return by
 // the caller's tag in lblMemory.
 //
 //   class TfrmTrovaMagazzino : public SearchWindow {

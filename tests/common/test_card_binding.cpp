@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -137,6 +138,7 @@ private slots:
     void mandatoryBoxes();
     void commandsFromOneTable();
     void browseArrowsAreCommon();
+    void archiveByFullPath();
 };
 
 void CardBindingTest::buildsNamedLimitedControls() {
@@ -471,6 +473,30 @@ void CardBindingTest::browseArrowsAreCommon() {
     QTest::mouseMove(browsing.cmdIndietro);
     QTRY_COMPARE(panInfo->text(), QStringLiteral("Visualizza la scheda precedente in archivio."));
     QVERIFY(harness.messages.isEmpty());
+}
+
+void CardBindingTest::archiveByFullPath() {
+    // Year files are named by their full path, asked for at every access.
+    Harness harness;
+    QTemporaryDir elsewhere;
+    QString path = elsewhere.filePath(QStringLiteral("2026.ven"));
+    TestCard card;
+    card.file = std::make_unique<CardFile>(
+        *card.binding, card.lblPosizione, [&path] { return path; }, MessageKind::Error);
+    card.txtCodice->setText(QStringLiteral("ANNO"));
+    QVERIFY(card.file->save(card.binding->record()));
+    QCOMPARE(card.lblPosizione->text(), QStringLiteral("1"));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll().left(5), QByteArray("\x04"
+                                                   "ANNO"));
+    QVERIFY(!QFile::exists(harness.pathOf(QStringLiteral("2026.ven"))));
+
+    path = elsewhere.filePath(QStringLiteral("2027.ven"));
+    harness.clearMessages();
+    card.file->browse(BrowseCommand::First);
+    QCOMPARE(harness.onlyMessage().text, kEmptyArchiveText);
+    QVERIFY(QFile::exists(path));
 }
 
 QTEST_MAIN(CardBindingTest)
