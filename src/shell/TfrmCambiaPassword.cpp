@@ -23,18 +23,6 @@ const QString kChangeFailed =
     QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
                    "della password. Si consiglia di reinstallare il software.");
 
-QLineEdit* makePasswordBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setEchoMode(QLineEdit::Password);
-    QFont font = box->font();
-    font.setPointSize(14);
-    font.setBold(true);
-    box->setFont(font);
-    limitTyping(box, password_store::kMaxPasswordLength);
-    return box;
-}
-
 } // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : Form(parent) {

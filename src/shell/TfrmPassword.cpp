@@ -26,6 +26,18 @@ const QColor kCrimson(220, 20, 60);
 
 } // namespace
 
+QLineEdit* makePasswordBox(QWidget* parent, const QString& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setEchoMode(QLineEdit::Password);
+    QFont font = box->font();
+    font.setPointSize(14);
+    font.setBold(true);
+    box->setFont(font);
+    limitTyping(box, password_store::kMaxPasswordLength);
+    return box;
+}
+
 TfrmPassword::TfrmPassword(QWidget* parent) : Form(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Autenticazione"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
@@ -52,14 +64,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : Form(parent) {
     lblRigo05 =
         makeLabel(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
 
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    QFont boxFont = txtPassword->font();
-    boxFont.setPointSize(14);
-    boxFont.setBold(true);
-    txtPassword->setFont(boxFont);
-    limitTyping(txtPassword, password_store::kMaxPasswordLength);
+    txtPassword = makePasswordBox(this, QStringLiteral("txtPassword"));
 
     cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);

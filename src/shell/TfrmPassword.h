@@ -42,3 +42,7 @@ private:
 };
 
 extern TfrmPassword* frmPassword;
+
+// A masked password box in the login window's bold 14-point font, taking at most the longest
+// password the store holds; the password change uses the same boxes.
+QLineEdit* makePasswordBox(QWidget* parent, const QString& name);
