@@ -450,15 +450,7 @@ public:
 
     bool printJob(const ChartData& data, QPageLayout::Orientation orientation) override {
         m_printer.setPageOrientation(orientation);
-        QPainter painter;
-        if (!painter.begin(&m_printer))
-            return false;
-        painter.setRenderHint(QPainter::Antialiasing);
-        const double scale = m_printer.resolution() / 96.0;
-        painter.scale(scale, scale);
-        const QRectF page = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
-        paintChart(painter, data, QRectF(QPointF(0, 0), page.size() / scale));
-        return painter.end();
+        return paintChartPage(m_printer, data);
     }
 
 private:
@@ -518,6 +510,19 @@ void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintChart(painter, m_data, QRectF(rect()));
+}
+
+bool paintChartPage(QPagedPaintDevice& device, const ChartData& data) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int dpi = device.logicalDpiX();
+    const double scale = dpi / 96.0;
+    painter.scale(scale, scale);
+    const QRectF page = device.pageLayout().paintRectPixels(dpi);
+    paintChart(painter, data, QRectF(QPointF(0, 0), page.size() / scale));
+    return painter.end();
 }
 
 void setChartPrinter(ChartPrinter* printer) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 
 // A small chart of one series: its points drawn as orthogonal 3D bars or as a 3D pie, with the
@@ -145,6 +146,10 @@ public:
 
 // nullptr restores the real printer.
 void setChartPrinter(ChartPrinter* printer);
+
+// One page of a printer (or of a PDF) with the chart filling its printable area; false when the
+// device cannot be painted on.
+bool paintChartPage(QPagedPaintDevice& device, const ChartData& data);
 
 struct ChartPrintOutcome {
     int jobs = 0;

@@ -1,8 +1,10 @@
+#include "pdf_reading.h"
 #include "platform/chart.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -252,6 +254,43 @@ private slots:
             for (const QPointF& probe : probes)
                 QCOMPARE(print.pixelColor((probe * 3).toPoint()), screen.pixelColor(probe.toPoint()));
         }
+    }
+
+    // What a print job paints: a landscape page with the chart across it.
+    void aPrintedPageHoldsTheChart() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("grafico.pdf"));
+        {
+            QPdfWriter writer(file);
+            writer.setResolution(300);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageOrientation(QPageLayout::Landscape);
+            QVERIFY(platform::paintChartPage(writer, twelveMonths(kYear)));
+        }
+        const auto words = pdf_reading::words(file);
+        QList<pdf_reading::Word> title;
+        for (const auto& word : words)
+            if (word.text == QStringLiteral("Statistiche") || word.text == QStringLiteral("Settembre"))
+                title << word;
+        QCOMPARE(title.size(), 3); // the title, the month under its bar and in the legend
+        for (const auto& word : title) {
+            QCOMPARE(word.page, 1);
+            // Landscape A4 is 842 points wide; the words lie on it.
+            QVERIFY(word.box.right() < 842 && word.box.bottom() < 595);
+        }
+        // The title is centred across the page.
+        double left = -1;
+        double right = -1;
+        for (const auto& word : words) {
+            if (word.box.top() > 60)
+                continue;
+            if (word.text == QStringLiteral("Statistiche"))
+                left = word.box.left();
+            if (word.text == QStringLiteral("mensili"))
+                right = word.box.right();
+        }
+        QVERIFY(left > 0 && right > left);
+        QVERIFY(std::fabs((left + right) / 2 - 842 / 2.0) < 10);
     }
 
     void theViewPaintsItsSeries() {

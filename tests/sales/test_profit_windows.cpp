@@ -1,3 +1,4 @@
+#include "common/list_report.h"
 #include "common/result_list.h"
 #include "core/tag_table.h"
 #include "customers/TfrmTrovaClienti.h"
@@ -339,6 +340,13 @@ private slots:
                      QStringList({lines[0], lines[1], "- - - - - - - - - - - - - - - -",
                                   "INTERVALLO SELEZIONATO:    Dal   01/01/2026   al   28/02/2026",
                                   QStringLiteral("TOTALE PROFITTI:           € 20,60")}));
+            QCOMPARE(report.author, QStringLiteral("Lumetra Software"));
+            // A print that fails says so, and the statement stays.
+            harness->printSucceeds = false;
+            QTest::mouseClick(statement->btnStampa, Qt::LeftButton);
+            QCOMPARE(harness->onlyMessage().text, kListPrintFailureText);
+            QCOMPARE(statement->lstRecords->count(), 2);
+            harness->clearMessages();
         });
         QTest::mouseClick(w->btnVisualizza, Qt::LeftButton);
         QVERIFY(harness->messages.isEmpty());

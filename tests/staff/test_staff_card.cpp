@@ -76,6 +76,7 @@ private slots:
     void mailLinkIsPercentEncoded();
     void checkPicturesOpenTheirDialogs();
     void helpPage();
+    void everyCommandShowsItsHint();
 };
 
 void StaffCardTest::init() {
@@ -508,6 +509,41 @@ void StaffCardTest::helpPage() {
     QCOMPARE(title, QStringLiteral("Applicazione Operatori e Agenti."));
     QVERIFY(text.startsWith(QStringLiteral("L'applicazione Operatori e Agenti")));
     QVERIFY(text.contains(QStringLiteral("Scaduti")));
+}
+
+void StaffCardTest::everyCommandShowsItsHint() {
+    Harness harness;
+    showForTest(frmIstruttori);
+    const std::pair<const char*, const char*> hints[] = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdScaduti", "Visualizza il riepilogo dei contratti in scadenza o scaduti."},
+        {"cmdGuida", "Visualizza la guida in linea."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnIva", "Controlla il numero di partita IVA."},
+        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+        {"btnIban", "Controlla l'IBAN."},
+        {"btnCarta", "Controlla il numero di carta di credito."},
+    };
+    for (const auto& [name, hint] : hints) {
+        QWidget* control = frmIstruttori->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control, name);
+        QTest::mouseMove(control);
+        QTRY_COMPARE(frmIstruttori->panInfo->text(), QString::fromUtf8(hint));
+        // The background empties the line again.
+        QTest::mouseMove(frmIstruttori, QPoint(2, 2));
+        QTRY_COMPARE(frmIstruttori->panInfo->text(), QString());
+    }
 }
 
 QTEST_MAIN(StaffCardTest)

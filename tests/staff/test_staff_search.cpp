@@ -4,8 +4,8 @@
 #include "staff/TfrmTrovaIstruttori.h"
 #include "staff/staff_lines.h"
 #include "staff/staff_record.h"
-#include "staff_fixture.h"
 #include "support/harness.h"
+#include "support/records.h"
 
 #include <QDir>
 #include <QFrame>
@@ -15,7 +15,6 @@
 #include <QTest>
 
 using namespace staff;
-using namespace staff_fixture;
 
 namespace {
 
@@ -78,16 +77,16 @@ void StaffSearchTest::cleanup() {
 }
 
 void StaffSearchTest::lines() {
-    const Record record = person({{Cognome, QStringLiteral("  Abbondanzieri ")},
-                                  {Nome, QStringLiteral("Massimiliano Giovanni")},
-                                  {CodFisc, QStringLiteral("BBNMSS80A01H501Z")},
-                                  {Codice, QStringLiteral("Tecnico")},
-                                  {Recapito, QStringLiteral("333 1234567 int. 4")},
-                                  {Note, QStringLiteral(" note lunghe ")},
-                                  {Scadenza, QStringLiteral("10/03/2017")},
-                                  {Totale, QStringLiteral("1200,00")},
-                                  {Rata, QStringLiteral("100,00")},
-                                  {Acquisto, QStringLiteral("Determinato")}});
+    const Record record = test_records::recordWith(kLayout, {{Cognome, QStringLiteral("  Abbondanzieri ")},
+                                                             {Nome, QStringLiteral("Massimiliano Giovanni")},
+                                                             {CodFisc, QStringLiteral("BBNMSS80A01H501Z")},
+                                                             {Codice, QStringLiteral("Tecnico")},
+                                                             {Recapito, QStringLiteral("333 1234567 int. 4")},
+                                                             {Note, QStringLiteral(" note lunghe ")},
+                                                             {Scadenza, QStringLiteral("10/03/2017")},
+                                                             {Totale, QStringLiteral("1200,00")},
+                                                             {Rata, QStringLiteral("100,00")},
+                                                             {Acquisto, QStringLiteral("Determinato")}});
     QCOMPARE(staffSearchLine(record.view()),
              QStringLiteral("Abbondanzieri Massimiliano G") + "  C.F. " + "BBNMSS80A01H501Z" + "  Mans. " +
                  "Tecnico" + QString(17, ' ') + "  Tel. " + "333 1234567 in" + "  Note: " + "note lunghe");
@@ -121,11 +120,11 @@ void StaffSearchTest::eachFilterLooksInItsOwnField() {
     // One person per field, each with the needle in that field only; every other field distinct.
     std::vector<Record> people;
     for (int f = 0; f < FieldCount; ++f) {
-        Record record = distinctPerson(QStringLiteral("p%1").arg(f));
+        Record record = test_records::distinctRecord(kLayout, f);
         record.setText(f, QStringLiteral("xqz"));
         people.push_back(record);
     }
-    writePeople(harness, people);
+    test_records::writeArchiveFile(kArchiveName, people);
     openSearch(harness, QStringLiteral("istruttori"), [&](TfrmTrovaIstruttori* search) {
         auto* filter = search->findChild<QLineEdit*>(box);
         QVERIFY(filter);
@@ -142,13 +141,18 @@ void StaffSearchTest::eachFilterLooksInItsOwnField() {
 
 void StaffSearchTest::filtersTogetherAndBlankFilters() {
     Harness harness;
-    writePeople(harness,
-                {
-                    person({{Cognome, "Rossi"}, {Nome, "Anna"}, {Codice, "Autista"}, {CodFisc, "A"}}),
-                    person({{Cognome, "De Rossi"}, {Nome, "Marco"}, {Codice, "Tecnico"}, {CodFisc, "B"}}),
-                    person({{Cognome, "Verdi"}, {Nome, "Luca"}, {Codice, "autista"}, {CodFisc, "C"}}),
-                    person({{Cognome, "Rossini"}, {Nome, "Ugo"}, {Note, "x  y"}, {CodFisc, "D"}}),
-                });
+    test_records::writeArchiveFile(
+        kArchiveName,
+        {
+            test_records::recordWith(
+                kLayout, {{Cognome, "Rossi"}, {Nome, "Anna"}, {Codice, "Autista"}, {CodFisc, "A"}}),
+            test_records::recordWith(
+                kLayout, {{Cognome, "De Rossi"}, {Nome, "Marco"}, {Codice, "Tecnico"}, {CodFisc, "B"}}),
+            test_records::recordWith(
+                kLayout, {{Cognome, "Verdi"}, {Nome, "Luca"}, {Codice, "autista"}, {CodFisc, "C"}}),
+            test_records::recordWith(kLayout,
+                                     {{Cognome, "Rossini"}, {Nome, "Ugo"}, {Note, "x  y"}, {CodFisc, "D"}}),
+        });
     openSearch(harness, QStringLiteral("istruttori"), [&](TfrmTrovaIstruttori* search) {
         QTest::keyClicks(search->txtCognome, QStringLiteral("ROSSI"));
         QTest::keyClicks(search->txtCodice, QStringLiteral("autista"));
@@ -176,7 +180,9 @@ void StaffSearchTest::filtersTogetherAndBlankFilters() {
 
 void StaffSearchTest::searchPageAndPickByTag() {
     Harness harness;
-    writePeople(harness, {distinctPerson("a"), distinctPerson("b"), distinctPerson("c")});
+    test_records::writeArchiveFile(kArchiveName, {test_records::distinctRecord(kLayout, 1),
+                                                  test_records::distinctRecord(kLayout, 2),
+                                                  test_records::distinctRecord(kLayout, 3)});
     openSearch(harness, QStringLiteral(" scadenzario "), [&](TfrmTrovaIstruttori* search) {
         QCOMPARE(search->windowTitle(), QStringLiteral(" Trova operatori e agenti in archivio"));
         QVERIFY(search->panAvvio->isVisible());
@@ -196,7 +202,7 @@ void StaffSearchTest::searchPageAndPickByTag() {
         QCOMPARE(QApplication::focusWidget(), search->txtCognome);
         QVERIFY(search->panAvvio->isVisible());
 
-        QTest::keyClicks(search->txtCognome, QStringLiteral("cognome-b"));
+        QTest::keyClicks(search->txtCognome, test_records::distinctText(kLayout, Cognome, 2));
         QTest::mousePress(search->btnCerca, Qt::LeftButton);
         QVERIFY(search->lblAttendere->isVisible());
         QTest::mouseRelease(search->btnCerca, Qt::LeftButton);
@@ -209,7 +215,7 @@ void StaffSearchTest::searchPageAndPickByTag() {
     });
     QCOMPARE(m_picked.size(), std::size_t(1));
     QCOMPARE(m_picked[0].tag, QStringLiteral("scadenzario"));
-    QCOMPARE(m_picked[0].codFisc, distinctText(CodFisc, "b"));
+    QCOMPARE(m_picked[0].codFisc, test_records::distinctText(kLayout, CodFisc, 2));
     QCOMPARE(m_picked[0].number, 2);
 
     // A tag nobody registered writes nothing, and the window still closes.
@@ -226,15 +232,15 @@ void StaffSearchTest::equalLinesPickTheLaterListedRecord() {
     Harness harness;
     // Equal lines: surname and name are cut at 28 characters, the other columns are equal.
     const auto twin = [](const QString& name, const QString& category) {
-        return person({{Cognome, QStringLiteral("Abbondanzierissimi")},
-                       {Nome, name},
-                       {CodFisc, QStringLiteral("ABBMSS")},
-                       {Categoria, category}});
+        return test_records::recordWith(kLayout, {{Cognome, QStringLiteral("Abbondanzierissimi")},
+                                                  {Nome, name},
+                                                  {CodFisc, QStringLiteral("ABBMSS")},
+                                                  {Categoria, category}});
     };
     Record first = twin(QStringLiteral("Massimiliano Primo"), QStringLiteral("prima"));
     Record second = twin(QStringLiteral("Massimiliano Secondo"), QStringLiteral("seconda"));
     Record other = twin(QStringLiteral("Massimiliano Terzo"), QStringLiteral("altra"));
-    writePeople(harness, {first, other, second});
+    test_records::writeArchiveFile(kArchiveName, {first, other, second});
     openSearch(harness, QStringLiteral("istruttori"), [&](TfrmTrovaIstruttori* search) {
         QTest::keyClicks(search->txtNome, QStringLiteral("massimiliano"));
         QTest::keyClicks(search->txtCategoria, QStringLiteral("OND"));
@@ -279,11 +285,13 @@ void StaffSearchTest::emptyArchiveFindAndPrint() {
     QVERIFY(QFile::exists(harness.pathOf(kArchiveName)));
     QCOMPARE(harness.fileBytes(kArchiveName).size(), 0);
 
-    writePeople(harness, {distinctPerson("uno"), distinctPerson("due"), distinctPerson("tre")});
+    test_records::writeArchiveFile(kArchiveName, {test_records::distinctRecord(kLayout, 1),
+                                                  test_records::distinctRecord(kLayout, 2),
+                                                  test_records::distinctRecord(kLayout, 3)});
     openSearch(harness, QStringLiteral("istruttori"), [&](TfrmTrovaIstruttori* search) {
         QTest::mouseClick(search->btnCerca, Qt::LeftButton);
         ResultList* list = search->lstRecords;
-        QTest::keyClicks(search->txtTrova, QStringLiteral("NOTE-"));
+        QTest::keyClicks(search->txtTrova, QStringLiteral("#NOTE"));
         QTest::keyClick(search->txtTrova, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), search->btnTrova);
         QTest::mouseClick(search->btnTrova, Qt::LeftButton);
