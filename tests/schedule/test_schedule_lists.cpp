@@ -11,6 +11,7 @@
 #include "schedule/schedule_grids.h"
 #include "schedule/schedule_lists.h"
 #include "schedule/schedule_record.h"
+#include "shell/TfrmGuida.h"
 #include "spreadsheet_files.h"
 
 #include <QCalendarWidget>
@@ -113,6 +114,7 @@ private slots:
     void yearExportByteForByte();
     void yearExportOfAnEmptyYear();
     void gridColumnsAndEditableSet();
+    void gridWindowsHelp();
 
 private:
     // The card open on `year`, as the lists and the search expect it.
@@ -300,7 +302,7 @@ void ScheduleListsTest::listsTestTheirFlagExactly() {
 
 void ScheduleListsTest::listLoadsTheChosenItemIntoTheCard() {
     Harness harness;
-    // The later record with the same line is loaded even though the list does not show it.
+    // Only a listed record loads: the later, paid record with the same line is not the one chosen.
     Item unpaid{QDate(2026, 3, 1), "09:00", "Rata"};
     Item paidTwin = unpaid;
     paidTwin.paid = kFlagYes;
@@ -513,6 +515,28 @@ void ScheduleListsTest::gridColumnsAndEditableSet() {
     for (std::size_t c = 0; c < std::size(order); ++c)
         QCOMPARE(viewColumns()[c].cell.text(record.view()), record.trimmed(order[c]));
     QCOMPARE(viewColumns()[19].cell.text(record.view()), QStringLiteral("03050930"));
+}
+
+void ScheduleListsTest::gridWindowsHelp() {
+    Harness harness;
+    openYear(2026);
+    QStringList titles;
+    for (int i = 0; i < 4; ++i)
+        harness.dialogDrivers.push_back([&titles](QDialog* dialog) {
+            auto* help = qobject_cast<TfrmGuida*>(dialog);
+            QVERIFY(help);
+            titles.append(help->lblTitolo->text());
+        });
+    TfrmExpImminenti imminent;
+    TfrmExpGiornaliere day;
+    TfrmExpMensili month;
+    TfrmExpScadenzario year;
+    for (ExportWindow* window : std::initializer_list<ExportWindow*>{&imminent, &day, &month, &year})
+        QTest::mouseClick(window->cmdGuida, Qt::LeftButton);
+    QCOMPARE(titles, QStringList({"Visualizzazione scadenze o appuntamenti.",
+                                  "Visualizzazione scadenze e appuntamenti.",
+                                  "Visualizzazione scadenze e appuntamenti.",
+                                  "Esportazione Scadenzario e appuntamenti in Microsoft Excel."}));
 }
 
 QTEST_MAIN(ScheduleListsTest)

@@ -7,13 +7,16 @@
 #include "schedule/TfrmInserisciSca.h"
 #include "schedule/TfrmScadenzario.h"
 #include "schedule/schedule_record.h"
+#include "shell/TfrmGuida.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -86,6 +89,7 @@ private slots:
     void sheetPrintAndPreview();
     void quickAppointment();
     void quickAppointmentRefusals();
+    void helpFromTheStartPanelAndTheCard();
 
 private:
     void openYear(const QString& year) {
@@ -585,6 +589,27 @@ void ScheduleWindowTest::quickAppointmentRefusals() {
     QVERIFY(dialog->txtGiorno->hasFocus());
     QVERIFY(dialog->isVisible());
     delete dialog;
+}
+
+void ScheduleWindowTest::helpFromTheStartPanelAndTheCard() {
+    Harness harness;
+    showForTest(frmScadenzario);
+    QStringList titles;
+    const auto readTitle = [&titles](QDialog* dialog) {
+        auto* help = qobject_cast<TfrmGuida*>(dialog);
+        QVERIFY(help);
+        titles.append(help->lblTitolo->text());
+        // Eleven paragraphs.
+        QCOMPARE(help->txtGuida->toPlainText()
+                     .split(QRegularExpression(QStringLiteral("[\r\n\u2029]+")), Qt::SkipEmptyParts)
+                     .size(),
+                 11);
+    };
+    harness.dialogDrivers = {readTitle, readTitle};
+    click(frmScadenzario->imgGuida);
+    openYear(QStringLiteral("2026"));
+    click(frmScadenzario->cmdGuida);
+    QCOMPARE(titles, QStringList(2, QStringLiteral("Applicazione Scadenzario e Appuntamenti.")));
 }
 
 QTEST_MAIN(ScheduleWindowTest)
