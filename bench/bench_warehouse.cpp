@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     report(qPrintable(QStringLiteral("search, no filter (%1 lines)").arg(listed)), searchAll, read, "");
 
     const std::vector<SearchFilter> twoFilters = {{warehouse::Marca, QStringLiteral("ross")},
-                                                  {warehouse::Note, QStringLiteral("promo")}};
+                                                  {warehouse::Modello, QStringLiteral("r16")}};
     const double searchTwo = bestTime([&] { listed = searchArticles(twoFilters); });
     report(qPrintable(QStringLiteral("search, two filters (%1 lines)").arg(listed)), searchTwo, read,
            "target <= 1.5 x");

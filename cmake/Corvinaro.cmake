@@ -1,3 +1,18 @@
+# Moc's step lists only the headers it saw last time, so a header that joins the folder (a merge
+# brings a new window) would get no moc and its class no vtable. When the folder's file list changes,
+# forget that the step ran.
+function(corvinaro_rerun_moc_on_new_files name files)
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_files.txt)
+    set(old_files "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} old_files)
+    endif()
+    if(NOT old_files STREQUAL files)
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+        file(WRITE ${list_file} "${files}")
+    endif()
+endfunction()
+
 # One static library per source folder: every .cpp of the folder belongs to it. A folder with no
 # sources yet (an area still to come) is an interface library, so that what links it still builds.
 function(corvinaro_library name folder)
@@ -6,6 +21,7 @@ function(corvinaro_library name folder)
     if(sources)
         file(GLOB all_sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
         add_library(${name} STATIC ${all_sources})
+        corvinaro_rerun_moc_on_new_files(${name} "${all_sources}")
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
         target_link_libraries(${name} PUBLIC ${ARGN})
     else()

@@ -9,6 +9,8 @@
 #include "sales/TfrmRiepCosti.h"
 #include "sales/TfrmStatsEntrate.h"
 #include "shell/TfrmAvvio.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
+#include "warehouse/article_record.h"
 
 #include <QLineEdit>
 
@@ -26,5 +28,10 @@ void registerStatsEntries() {
     TfrmTrovaClienti::pickBranches().add(QStringLiteral("riepilogo"), [](const RecordView& record, int) {
         if (frmMenuRiepCosti)
             frmMenuRiepCosti->txtCliente->setText(record.trimmed(customers::CodFisc));
+    });
+    // The article picker gives it the article filter.
+    TfrmTrovaMagazzino::pickBranches().add(QStringLiteral("riepilogo"), [](const RecordView& record, int) {
+        if (frmMenuRiepCosti)
+            frmMenuRiepCosti->txtTarga->setText(record.trimmed(warehouse::Codice));
     });
 }

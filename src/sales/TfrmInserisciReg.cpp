@@ -63,6 +63,7 @@ TfrmInserisciReg::TfrmInserisciReg(QWidget* parent) : Dialog(parent) {
     for (QComboBox* combo : {txtGiorno, txtMese, txtOreApp, txtMinutiApp})
         emptyUnlistedTextOnExit(combo);
     txtImporto->setText(QStringLiteral("0,00"));
+    txtMese->setMinimumWidth(120);
     lblFile = makeHiddenLabel(this, QStringLiteral("lblFile"));
 
     auto* grid = new QGridLayout(panel);

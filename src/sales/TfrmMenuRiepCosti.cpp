@@ -10,12 +10,13 @@
 #include "platform/modal.h"
 #include "sales/TfrmRiepCosti.h"
 #include "sales/profit_rules.h"
+#include "sales/sale_combos.h"
 #include "sales/year_files.h"
 #include "shell/TfrmAvvio.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
 
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,42 +30,15 @@ TfrmMenuRiepCosti* frmMenuRiepCosti = nullptr;
 
 namespace {
 
-// PENDING: the sale combos' own helpers once they are on main.
-QStringList numberItems(int first, int last) {
-    QStringList items;
-    for (int n = first; n <= last; ++n)
-        items << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    return items;
-}
-class EmptyUnlisted : public QObject {
-public:
-    explicit EmptyUnlisted(QComboBox* combo) : QObject(combo), m_combo(combo) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut &&
-            m_combo->findText(trimText(m_combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) <
-                0)
-            m_combo->setEditText(QString());
-        return false;
-    }
-
-private:
-    QComboBox* m_combo;
-};
-void emptyUnlistedTextOnExit(QComboBox* combo) {
-    combo->installEventFilter(new EmptyUnlisted(combo));
-}
-
 QComboBox* makeDayCombo(QWidget* parent, const QString& name) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(numberItems(1, 31));
+    combo->addItems(sales::numberItems(1, 31));
     limitTyping(combo, 2);
     FilterDigitKeys(combo);
-    emptyUnlistedTextOnExit(combo);
+    sales::emptyUnlistedTextOnExit(combo);
     return combo;
 }
 
@@ -223,7 +197,10 @@ void TfrmMenuRiepCosti::impClienteClick() {
 }
 
 void TfrmMenuRiepCosti::impArticoloClick() {
-    // PENDING: the article picker.
+    auto* dialog = new TfrmTrovaMagazzino(this);
+    dialog->lblMemory->setText(QStringLiteral("riepilogo"));
+    platform::showModal(dialog);
+    delete dialog;
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaMouseDown() {

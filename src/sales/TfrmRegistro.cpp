@@ -77,6 +77,7 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
     m_binding->installBehaviours();
     for (QComboBox* combo : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit})
         emptyUnlistedTextOnExit(combo);
+    txtMeseRit->setMinimumWidth(115);
     lblFile = makeHiddenLabel(this, QStringLiteral("lblFile"));
 
     panInfo = makeHintLine(this, QStringLiteral("Pronto per stampare una nuova scheda..."));

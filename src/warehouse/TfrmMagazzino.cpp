@@ -235,7 +235,13 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
          std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
         arrows->addWidget(w);
     commandGrid->addLayout(arrows, 6, 0, 1, 2);
+    m_commands->hints().clearOver(lblPosizione);
     commandGrid->setRowStretch(7, 1);
+
+    // The tab order is the Enter chain's, whatever section a box stands in.
+    const std::vector<QWidget*> chain = m_binding->chain();
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
 
     m_commands->hints().clearOver(card);
     for (QWidget* surface : std::initializer_list<QWidget*>{identification, purchase, stock, place, commands})

@@ -7,11 +7,13 @@
 #include "records.h"
 #include "shell/TfrmAllegaCartella.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +67,8 @@ private slots:
     void enterChainFollowsTheRecord();
     void everyBoxTypesAsItsKind();
     void everyCommandShowsItsHint();
+    void everyBoxHasItsCaption();
+    void everyCommandRunsItsHandler();
 
 private:
     void clickCommand(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
@@ -654,6 +658,89 @@ void CustomerCardTest::everyCommandShowsItsHint() {
         QTest::mouseMove(frmClienti, QPoint(2, 2));
         QTRY_COMPARE(frmClienti->panInfo->text(), QString());
     }
+}
+
+namespace {
+
+// The caption the user reads beside a box: the label before it on its line of the card's grid.
+QString captionBeside(QWidget* box) {
+    auto* grid =
+        qobject_cast<QGridLayout*>(frmClienti->findChild<QWidget*>(QStringLiteral("panScheda"))->layout());
+    QWidget* cell = grid->indexOf(box) >= 0 ? box : box->parentWidget();
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(cell), &row, &column, &rows, &columns);
+    if (cell != box) {
+        QLayout* line = cell->layout();
+        const int at = line->indexOf(box);
+        if (at > 0)
+            return qobject_cast<QLabel*>(line->itemAt(at - 1)->widget())->text();
+    }
+    return qobject_cast<QLabel*>(grid->itemAtPosition(row, column - 1)->widget())->text();
+}
+
+} // namespace
+
+void CustomerCardTest::everyBoxHasItsCaption() {
+    const char* captions[] = {"Cognome e nome:",
+                              "Data di nascita:",
+                              "Comune di nascita:",
+                              "Prov.",
+                              "Sesso:",
+                              "Recapito preferenziale:",
+                              "Residente in Via / Piazza e numero civico:",
+                              "Prov.",
+                              "Comune di residenza:",
+                              "CAP:",
+                              "Modalità di pagamento:",
+                              "Tel. casa:",
+                              "Tel. ufficio:",
+                              "Tel. cellulare:",
+                              "Fax:",
+                              "E-mail:",
+                              "Codice fiscale:",
+                              "Carta di credito n.",
+                              "Scadenza:",
+                              "Partita IVA:",
+                              "IBAN:",
+                              "Estremi documento:",
+                              "Occupazione:",
+                              "Stato civile:",
+                              "Titoli e qualifiche:",
+                              "Prodotti o servizi di interesse:",
+                              "Zona di appartenenza:",
+                              "Questioni in sospeso:",
+                              "Note:"};
+    for (int field = Cliente; field <= Note; ++field)
+        QCOMPARE(captionBeside(controlOf(frmClienti, field)), QString::fromUtf8(captions[field]));
+    QCOMPARE(frmClienti->chkRicontatta->text(), QStringLiteral("Da ricontattare"));
+    // The province combos stand on the line of their town.
+    QCOMPARE(frmClienti->txtProvNasc->parentWidget(), frmClienti->txtComuneNasc->parentWidget());
+    QCOMPARE(frmClienti->txtProvRes->parentWidget(), frmClienti->txtComuneRes->parentWidget());
+}
+
+void CustomerCardTest::everyCommandRunsItsHandler() {
+    Harness harness;
+    showForTest(frmClienti);
+    frmClienti->lblPosizione->setText(QStringLiteral("1"));
+    const std::pair<QAbstractButton*, const char*> dialogs[] = {
+        {frmClienti->cmdTrova, "TfrmTrovaClienti"},   {frmClienti->cmdRicontatta, "TfrmRicontatta"},
+        {frmClienti->cmdEsporta, "TfrmExpClienti"},   {frmClienti->cmdGuida, "TfrmGuida"},
+        {frmClienti->cmdFile, "TfrmAllegaCartella"},  {frmClienti->cmdCartella, "TfrmCartella"},
+        {frmClienti->btnPartitaIva, "TfrmPartitaIva"}};
+    for (const auto& [command, dialog] : dialogs) {
+        QTest::mouseClick(command, Qt::LeftButton);
+        QCOMPARE(harness.dialogsShown.last(), QString::fromLatin1(dialog));
+    }
+    QStringList launched;
+    for (const char* caption : {"Nuova vendita", "Riepilogo vendite", "Nuovo appuntamento"})
+        TfrmClienti::launches().add(QString::fromUtf8(caption),
+                                    [&launched, caption] { launched << QString::fromUtf8(caption); });
+    for (QPushButton* button :
+         {frmClienti->btnAppuntamento, frmClienti->btnVendita, frmClienti->btnRiepVendite})
+        QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(launched, QStringList({"Nuovo appuntamento", "Nuova vendita", "Riepilogo vendite"}));
+    clickCommand(frmClienti->cmdEsci);
+    QVERIFY(!frmClienti->isVisible());
 }
 
 QTEST_MAIN(CustomerCardTest)

@@ -11,8 +11,11 @@
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmPassword.h"
 #include "support/harness.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
+#include "warehouse/article_record.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -92,6 +95,29 @@ private slots:
         QCOMPARE(frmMenuRiepCosti->txtCliente->text(), test_records::distinctText(kLayout, CodFisc, 2));
         QCOMPARE(frmMenuRiepCosti->txtTarga->text(), QStringLiteral("ART"));
         QVERIFY(frmMenuRiepCosti->isVisible());
+    }
+
+    void theArticlePickerWritesTheArticleCodeOnly() {
+        using namespace warehouse;
+        test_records::writeArchiveFile(kArchiveName, {test_records::distinctRecord(kLayout, 1),
+                                                      test_records::distinctRecord(kLayout, 2),
+                                                      test_records::distinctRecord(kLayout, 3)});
+        frmMenuRiepCosti->show();
+        frmMenuRiepCosti->txtCliente->setText(QStringLiteral("RSSMRA"));
+        harness->dialogDrivers.push_back([](QDialog* dialog) {
+            auto* picker = qobject_cast<TfrmTrovaMagazzino*>(dialog);
+            QVERIFY(picker);
+            QCOMPARE(picker->lblMemory->text(), QStringLiteral("riepilogo"));
+            QTest::keyClicks(picker->txtCodice, test_records::distinctText(kLayout, Codice, 3));
+            QTest::mouseClick(picker->btnCerca, Qt::LeftButton);
+            QCOMPARE(picker->lstRecords->count(), 1);
+            picker->lstRecords->selectRow(0);
+            picker->lstRecordsDblClick();
+        });
+        QTest::mouseClick(frmMenuRiepCosti->impArticolo, Qt::LeftButton);
+        QCOMPARE(frmMenuRiepCosti->txtTarga->text(), test_records::distinctText(kLayout, Codice, 3));
+        QCOMPARE(frmMenuRiepCosti->txtCliente->text(), QStringLiteral("RSSMRA"));
+        QCOMPARE(harness->dialogsShown, QStringList{"TfrmTrovaMagazzino"});
     }
 
 private:

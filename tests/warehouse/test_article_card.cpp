@@ -145,6 +145,13 @@ void ArticleCardTest::enterChainAndBehaviours() {
         QCOMPARE(QApplication::focusWidget()->objectName(), chain[i % chain.size()]);
     }
     QVERIFY(frmMagazzino->findChild<QFrame*>(QStringLiteral("effCodice"))->isVisible());
+    // Tab follows the same order.
+    frmMagazzino->txtAccessori->setFocus();
+    QTest::keyClick(frmMagazzino->txtAccessori, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), frmMagazzino->txtFornitore);
+    frmMagazzino->txtOrdine->setFocus();
+    QTest::keyClick(frmMagazzino->txtOrdine, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), frmMagazzino->txtGiacenza);
 
     // Amount and whole-number boxes filter keys and normalise when left.
     frmMagazzino->txtCosto->clear();
@@ -660,6 +667,8 @@ void ArticleCardTest::hintsAndHelp() {
         frmMagazzino->panInfo->text(),
         QStringLiteral("Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
                        "all'aliquota IVA indicata."));
+    QTest::mouseMove(frmMagazzino->lblPosizione);
+    QTRY_COMPARE(frmMagazzino->panInfo->text(), QString());
 
     QString title;
     QString text;
