@@ -47,7 +47,7 @@ void ListWindow::btnTrovaClick() {
 }
 
 void ListWindow::btnStampaClick() {
-    printListReport(this, m_setup.printTitle, lstRecords->texts());
+    printListReport(this, m_setup.printTitle, lstRecords->texts(), m_setup.printAuthor);
 }
 
 void ListWindow::btnChiudiClick() {

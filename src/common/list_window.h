@@ -37,6 +37,8 @@ struct ListSetup {
     RecordTest keep;
     LineBuilder line;
     QString printTitle;
+    // Some lists print without the report's author.
+    bool printAuthor = true;
     // Writes the picked record (and its 1-based number) into the card.
     RecordVisitor load;
 };

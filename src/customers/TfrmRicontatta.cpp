@@ -16,6 +16,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent)
                   .keep = [](const RecordView& record) { return record.flagIs(Ricontatta, kFlagYes); },
                   .line = &customerCallBackLine,
                   .printTitle = QStringLiteral("Riepilogo clienti da ricontattare"),
+                  .printAuthor = false,
                   .load =
                       [](const RecordView& record, int recordNumber) {
                           if (frmClienti)

@@ -308,6 +308,8 @@ void CustomerSearchTest::callBackList() {
         QCOMPARE(QApplication::focusWidget(), list->txtTrova);
         QTest::mouseClick(list->btnStampa, Qt::LeftButton);
         QCOMPARE(harness.printed.size(), 1);
+        // The call-back list's report carries no author, unlike the other lists.
+        QCOMPARE(harness.printed.last().author, QString());
         doubleClickRow(list->lstRecords, 0);
         QVERIFY(!list->isVisible());
     });
