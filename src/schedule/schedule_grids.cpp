@@ -199,11 +199,7 @@ TfrmExpImminenti::TfrmExpImminenti(QWidget* parent)
                               "Scadenze imminenti", kImminentHelpTitle),
                     &QDate::currentDate,
                     // Unreadable records are passed over.
-                    [](const QDate& today) -> ViewTest {
-                        return [today](const RecordView& record) {
-                            return recordIsImminent(record, today).value_or(false);
-                        };
-                    }) {}
+                    &imminentTest) {}
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* parent)
     : TScheduleView(parent,

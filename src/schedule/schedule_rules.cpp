@@ -160,9 +160,24 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The date reader of the program (day and month of one or two digits, a four-digit year), on the
-// stored bytes, so that a scan of a large year file decodes no text.
-std::optional<QDate> dateOfBytes(QByteArrayView stored) {
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// Days since 1 January 1970 of a date of the proleptic Gregorian calendar.
+qint64 dayNumber(int year, int month, int day) {
+    year -= month <= 2;
+    const qint64 era = year / 400;
+    const qint64 yearOfEra = year - era * 400;
+    const qint64 dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// The date reader of the program (day and month of one or two digits, a four-digit year; no year 0),
+// on the stored bytes and without building a date, so that a scan of a large year file stays close
+// to the cost of reading it.
+std::optional<qint64> dayNumberOfBytes(QByteArrayView stored) {
     const QByteArrayView t = trimmedBytes(stored);
     int parts[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
@@ -181,10 +196,15 @@ std::optional<QDate> dateOfBytes(QByteArrayView stored) {
     }
     if (part != 2 || digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || digits[2] != 4)
         return std::nullopt;
-    const QDate date(parts[2], parts[1], parts[0]);
-    if (!date.isValid())
+    static constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int day = parts[0];
+    const int month = parts[1];
+    const int year = parts[2];
+    if (year < 1 || month < 1 || month > 12 || day < 1)
         return std::nullopt;
-    return date;
+    if (day > kMonthDays[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0))
+        return std::nullopt;
+    return dayNumber(year, month, day);
 }
 
 // A whole number: an optional sign and digits, blanks around allowed.
@@ -208,22 +228,40 @@ std::optional<int> wholeNumberOfBytes(QByteArrayView stored) {
 
 } // namespace
 
-std::optional<bool> recordIsImminent(const RecordView& record, const QDate& today) {
-    const std::optional<QDate> date = dateOfBytes(record.storedBytes(Data));
+namespace {
+
+std::optional<bool> imminentOn(const RecordView& record, qint64 today) {
+    const std::optional<qint64> date = dayNumberOfBytes(record.storedBytes(Data));
     if (!date)
         return std::nullopt;
     const std::optional<int> warning = wholeNumberOfBytes(record.storedBytes(Avviso));
     if (!warning)
         return std::nullopt;
-    return isImminent(*date, *warning, today);
+    return *date - *warning <= today && today <= *date;
+}
+
+qint64 dayNumberOf(const QDate& date) {
+    return dayNumber(date.year(), date.month(), date.day());
+}
+
+} // namespace
+
+std::optional<bool> recordIsImminent(const RecordView& record, const QDate& today) {
+    return imminentOn(record, dayNumberOf(today));
+}
+
+RecordPredicate imminentTest(const QDate& today) {
+    const qint64 day = dayNumberOf(today);
+    return [day](const RecordView& record) { return imminentOn(record, day).value_or(false); };
 }
 
 std::optional<int> countImminent(const QString& yearFile, const QDate& today) {
     int count = 0;
+    const qint64 day = dayNumberOf(today);
     try {
         Archive archive(yearFile, kLayout);
         archive.forEach([&](const RecordView& record, int) {
-            if (recordIsImminent(record, today).value_or(false))
+            if (imminentOn(record, day).value_or(false))
                 ++count;
         });
         archive.close();

@@ -85,10 +85,12 @@ bool isOnDay(const RecordView& record, const QDate& day);
 // The month view's test: the month name is the calendar month's and Anno is the calendar year.
 bool isInMonth(const RecordView& record, const QDate& day);
 
-// The same tests with the calendar's texts worked out once, for a scan of a whole year.
+// The same tests with the date's texts worked out once, for a scan of a whole year (an unreadable
+// record is not imminent).
 using RecordPredicate = std::function<bool(const RecordView&)>;
 RecordPredicate onDayTest(const QDate& day);
 RecordPredicate inMonthTest(const QDate& day);
+RecordPredicate imminentTest(const QDate& today);
 
 // The order of rows by key: ascending, case ignored, by the locale's comparison; rows of equal keys
 // keep their order. The result lists the original row indices in their new order.

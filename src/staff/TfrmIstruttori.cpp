@@ -107,6 +107,9 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : Form(parent) {
     for (QLineEdit* centred :
          {txtSesso, txtDataNasc, txtDataRil, txtDataSca, txtDecorrenza, txtScadenza, txtScadeCarta})
         centred->setAlignment(Qt::AlignCenter);
+    // A whole date shows however narrow the window.
+    for (QLineEdit* date : {txtDataNasc, txtDataRil, txtDataSca, txtDecorrenza, txtScadenza, txtScadeCarta})
+        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
 
     panInfo = makeHintLine(this, QStringLiteral("Pronto per salvare una nuova scheda..."));
     using enum CommandPicture;

@@ -1,8 +1,10 @@
+#include "core/cp1252.h"
 #include "core/record.h"
 #include "core/spreadsheet.h"
 #include "support/spreadsheet_files.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +32,7 @@ private slots:
     void charactersBeyondTheCodePageAreOneQuestionMark_data();
     void charactersBeyondTheCodePageAreOneQuestionMark();
     void largeConcurrentExportEncodesAlike();
+    void everyCharacterIsWrittenAsInTheRecords();
 };
 
 void SpreadsheetCellsTest::charactersBeyondTheCodePageAreOneQuestionMark_data() {
@@ -64,6 +67,34 @@ void SpreadsheetCellsTest::largeConcurrentExportEncodesAlike() {
         expected.append(QByteArray::number(i) + " ?");
     }
     QCOMPARE(sheetOf(cells, true), test_sheets::expectedSpreadsheet("S", {{300, "Note"}}, rowsOf(expected)));
+}
+
+void SpreadsheetCellsTest::everyCharacterIsWrittenAsInTheRecords() {
+    // Each character of the first plane between two letters, one row each; the three mark-up
+    // characters are written as entities.
+    QStringList cells;
+    QList<QByteArray> expected;
+    for (int code = 0; code < 0x10000; ++code) {
+        const QChar c{char16_t(code)};
+        cells.append(QStringLiteral("x") + c + QStringLiteral("x"));
+        QByteArray bytes = toCp1252(QString(c));
+        if (c == u'&')
+            bytes = "&amp;";
+        else if (c == u'<')
+            bytes = "&lt;";
+        else if (c == u'>')
+            bytes = "&gt;";
+        expected.append("x" + bytes + "x");
+    }
+    const QByteArray sheet = sheetOf(cells);
+    const QByteArray wanted = test_sheets::expectedSpreadsheet("S", {{300, "Note"}}, rowsOf(expected));
+    if (sheet != wanted) {
+        const qsizetype at =
+            std::mismatch(sheet.begin(), sheet.end(), wanted.begin(), wanted.end()).first - sheet.begin();
+        QFAIL(qPrintable(QStringLiteral("differs at byte %1: %2")
+                             .arg(at)
+                             .arg(QString::fromLatin1(sheet.mid(std::max<qsizetype>(0, at - 40), 60)))));
+    }
 }
 
 QTEST_GUILESS_MAIN(SpreadsheetCellsTest)

@@ -317,6 +317,20 @@ void TestScheduleRules::alarmRuleAtItsBoundaries_data() {
                                    << "" << -1;
     QTest::newRow("warning not a number") << "10/03/2026"
                                           << "2g" << -1;
+    QTest::newRow("29 February, leap year") << "29/02/2028"
+                                            << "999" << 1;
+    QTest::newRow("29 February, common year") << "29/02/2027"
+                                              << "999" << -1;
+    QTest::newRow("29 February, 2100") << "29/02/2100"
+                                       << "999" << -1;
+    QTest::newRow("29 February, 2000, past") << "29/02/2000"
+                                             << "1" << 0;
+    QTest::newRow("year 0") << "01/01/0000"
+                            << "1" << -1;
+    QTest::newRow("end of a month") << "31/03/2026"
+                                    << "21" << 1;
+    QTest::newRow("end of a month, one day short") << "31/03/2026"
+                                                   << "20" << 0;
     QTest::newRow("no date") << "31/02/2026"
                              << "1" << -1;
     QTest::newRow("not a date") << "10-03-2026"
