@@ -50,6 +50,7 @@ TfrmStatsEntrate::TfrmStatsEntrate(QWidget* parent) : Dialog(parent) {
     titleFont.setPointSize(20);
     titleFont.setBold(true);
     lblTitolo->setFont(titleFont);
+    lblTitolo->setWordWrap(true);
     QPalette titlePalette = lblTitolo->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(106, 90, 205));
     lblTitolo->setPalette(titlePalette);

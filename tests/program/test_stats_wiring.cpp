@@ -36,22 +36,15 @@ private slots:
         harness.reset();
     }
 
-    void windowsAreCreatedInTheirPlaces() {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        auto indexOf = [&](const char* name) {
-            for (int i = 0; i < windows.size(); ++i)
-                if (windows[i]->objectName() == QLatin1String(name))
-                    return i;
-            return -1;
-        };
+    // Their places in the order are checked with every window's; here, that they wait hidden.
+    void theWindowsWaitHiddenUntilAsked() {
         QCOMPARE(frmMenuRiepCosti->objectName(), QStringLiteral("frmMenuRiepCosti"));
         QCOMPARE(frmRiepCosti->objectName(), QStringLiteral("frmRiepCosti"));
         QCOMPARE(frmMenuStats->objectName(), QStringLiteral("frmMenuStats"));
         QCOMPARE(frmStatsEntrate->objectName(), QStringLiteral("frmStatsEntrate"));
-        for (const char* name : {"frmMenuRiepCosti", "frmRiepCosti", "frmMenuStats", "frmStatsEntrate"})
-            QVERIFY2(indexOf(name) >= 0, name);
-        QVERIFY(!frmMenuRiepCosti->isVisible());
-        QVERIFY(!frmMenuStats->isVisible());
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{frmMenuRiepCosti, frmRiepCosti, frmMenuStats, frmStatsEntrate})
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
 
     void theStatisticsTileOpensTheChartRequest() {
