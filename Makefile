@@ -43,7 +43,7 @@ test-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$(basename $$b)"; $$b || exit 1; done
+	@failed=0; for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$(basename $$b)"; $$b || failed=1; done; exit $$failed
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

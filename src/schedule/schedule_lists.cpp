@@ -32,6 +32,7 @@ ListSetup listSetup(const char* caption, FlagList list, const char* printTitle) 
             .keep = [list](const RecordView& record) { return listedIn(list, record); },
             .line = &scheduleLine,
             .printTitle = QString::fromUtf8(printTitle),
+            .printAuthor = false,
             .load = &loadIntoCard};
 }
 

@@ -335,6 +335,8 @@ void ScheduleListsTest::listPrintsItsTitle() {
     for (const auto& item : page.items)
         titled = titled || item.text == QStringLiteral("Riepilogo appuntamenti da confermare");
     QVERIFY(titled);
+    // The confirmation and payment lists print without the report's author.
+    QCOMPARE(harness.printed.front().author, QString());
 }
 
 void ScheduleListsTest::dayViewSortsByTime() {
