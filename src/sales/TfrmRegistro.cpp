@@ -122,14 +122,6 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
              [this] { cmdGuidaClick(); }},
             {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
              [this] { cmdEsciClick(); }},
-            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
-             [this] { cmdPrimoClick(); }},
-            {CARD_CONTROL(cmdIndietro), Indietro, "",
-             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
-            {CARD_CONTROL(cmdAvanti), Avanti, "",
-             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
-            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
-             [this] { cmdUltimoClick(); }},
             {CARD_CONTROL(impRitiro), Avanti, "", QStringLiteral("Inserisci la data corrente."),
              [this] { impRitiroClick(); }, CommandSize::Small},
             {CARD_CONTROL(impOraRit), Avanti, "", QStringLiteral("Inserisci l'ora corrente."),
@@ -209,19 +201,14 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
     m_commands->hints().clearOver(date);
     m_commands->hints().clearOver(time);
 
-    lblPosizione = makeLabel(this, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(70);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFrameShape(QFrame::StyledPanel);
     m_file = std::make_unique<CardFile>(
-        *m_binding, lblPosizione, [this] { return yearFile(); }, platform::MessageKind::Error);
+        *m_binding, *this, this, [this] { return yearFile(); }, platform::MessageKind::Error);
+    m_commands->add(m_file->browseCommands(*this));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(panInfo, 1);
     bottom->addSpacing(20);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
-        bottom->addWidget(w);
+    bottom->addLayout(browseRow());
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
     middle->addWidget(commands);
@@ -313,19 +300,6 @@ void TfrmRegistro::cmdNuovoClick() {
 
 void TfrmRegistro::cmdEsciClick() {
     close();
-}
-
-void TfrmRegistro::cmdPrimoClick() {
-    m_file->browse(BrowseCommand::First);
-}
-void TfrmRegistro::cmdIndietroClick() {
-    m_file->browse(BrowseCommand::Back);
-}
-void TfrmRegistro::cmdAvantiClick() {
-    m_file->browse(BrowseCommand::Forward);
-}
-void TfrmRegistro::cmdUltimoClick() {
-    m_file->browse(BrowseCommand::Last);
 }
 
 void TfrmRegistro::impRitiroClick() {

@@ -15,7 +15,7 @@ class QToolButton;
 // The sale card: one sale of the year file that the year menu opened (held in lblFile). It browses
 // the year's sales, enters, duplicates and saves them, imports the customer and the article, prints
 // the sale sheet and opens the search, the lists and the export of the year.
-class TfrmRegistro : public Form {
+class TfrmRegistro : public Form, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmRegistro(QWidget* parent = nullptr);
@@ -58,7 +58,6 @@ public:
 
     QLabel* lblFile;
     QLabel* lblAnnoRit;
-    QLabel* lblPosizione;
     QLabel* lblDataRit;
     QLabel* lblOraRit;
     QLabel* panInfo;
@@ -69,10 +68,6 @@ public:
     QToolButton* cmdTrova;
     QToolButton* cmdAnteprima;
     QToolButton* cmdStampa;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
     QToolButton* cmdEsporta;
     QToolButton* cmdRiepGiornaliero;
     QToolButton* cmdRiepMensile;
@@ -93,10 +88,6 @@ public slots:
     void cmdTrovaClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEsportaClick();
     void cmdRiepGiornalieroClick();
     void cmdRiepMensileClick();

@@ -14,7 +14,7 @@ class QToolButton;
 
 // The staff card: the main window of the staff area. It shows one record of "Dipendenti.pro" at a
 // time, browses the archive, clears itself for a new person and saves.
-class TfrmIstruttori : public Form, public CardAttachments {
+class TfrmIstruttori : public Form, public CardAttachments, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmIstruttori(QWidget* parent = nullptr);
@@ -74,8 +74,6 @@ public:
     QLineEdit* txtFrazionamento;
     QLineEdit* txtRata;
 
-    // The record number shown; empty for a card not yet in the archive.
-    QLabel* lblPosizione;
     QLabel* panInfo;
 
     QToolButton* cmdNuovo;
@@ -88,10 +86,6 @@ public:
     QToolButton* cmdScaduti;
     QToolButton* cmdGuida;
     QToolButton* cmdEsci;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
     QToolButton* btnCodFisc;
     QToolButton* btnIva;
     QToolButton* btnEmail;
@@ -101,10 +95,6 @@ public:
 public slots:
     void cmdNuovoClick();
     void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEsciClick();
     void cmdTrovaClick();
     void cmdFileClick();

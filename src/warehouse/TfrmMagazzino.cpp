@@ -135,14 +135,6 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
              [this] { cmdGuidaClick(); }},
             {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
              [this] { cmdEsciClick(); }},
-            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
-             [this] { cmdPrimoClick(); }},
-            {CARD_CONTROL(cmdIndietro), Indietro, "",
-             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
-            {CARD_CONTROL(cmdAvanti), Avanti, "",
-             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
-            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
-             [this] { cmdUltimoClick(); }},
             {CARD_CONTROL(btnAggiungi), Foglio, "+",
              QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantità."),
              [this] { btnAggiungiClick(); }},
@@ -226,15 +218,10 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
         order[i]->setMinimumWidth(92);
         commandGrid->addWidget(order[i], i / 2, i % 2);
     }
-    lblPosizione = makeLabel(this, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(70);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFrameShape(QFrame::StyledPanel);
-    auto* arrows = new QHBoxLayout;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
-        arrows->addWidget(w);
-    commandGrid->addLayout(arrows, 6, 0, 1, 2);
+    m_file = std::make_unique<CardFile>(
+        *m_binding, *this, this, [] { return kArchiveName; }, platform::MessageKind::Warning);
+    m_commands->add(m_file->browseCommands(*this));
+    commandGrid->addLayout(browseRow(), 6, 0, 1, 2);
     m_commands->hints().clearOver(lblPosizione);
     commandGrid->setRowStretch(7, 1);
 
@@ -246,9 +233,6 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
     m_commands->hints().clearOver(card);
     for (QWidget* surface : std::initializer_list<QWidget*>{identification, purchase, stock, place, commands})
         m_commands->hints().clearOver(surface);
-
-    m_file = std::make_unique<CardFile>(
-        *m_binding, lblPosizione, [] { return kArchiveName; }, platform::MessageKind::Warning);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
@@ -290,19 +274,6 @@ void TfrmMagazzino::cmdNuovoClick() {
 
 void TfrmMagazzino::cmdEsciClick() {
     close();
-}
-
-void TfrmMagazzino::cmdPrimoClick() {
-    m_file->browse(BrowseCommand::First);
-}
-void TfrmMagazzino::cmdIndietroClick() {
-    m_file->browse(BrowseCommand::Back);
-}
-void TfrmMagazzino::cmdAvantiClick() {
-    m_file->browse(BrowseCommand::Forward);
-}
-void TfrmMagazzino::cmdUltimoClick() {
-    m_file->browse(BrowseCommand::Last);
 }
 
 void TfrmMagazzino::cmdDuplicaClick() {

@@ -15,7 +15,7 @@ class QToolButton;
 // The article card: the main window of the warehouse. It shows one record of "Magazzino.pro" at a
 // time, browses the archive, clears or duplicates the card, saves, works out prices and the stock
 // value, and opens the warehouse's dialogs and lists.
-class TfrmMagazzino : public Form, public CardAttachments {
+class TfrmMagazzino : public Form, public CardAttachments, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmMagazzino(QWidget* parent = nullptr);
@@ -58,8 +58,6 @@ public:
     QLabel* lblCartella;
     QLabel* lblCartellaDesc;
 
-    // The record number shown; empty for a card not yet in the archive.
-    QLabel* lblPosizione;
     QLabel* panInfo;
 
     QToolButton* cmdNuovo;
@@ -74,10 +72,6 @@ public:
     QToolButton* cmdEsporta;
     QToolButton* cmdGuida;
     QToolButton* cmdEsci;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
 
     QPushButton* btnAggiungi;
     QPushButton* btnSottrai;
@@ -90,10 +84,6 @@ public slots:
     void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdFileClick();
     void cmdTrovaClick();
     void cmdStampaClick();
