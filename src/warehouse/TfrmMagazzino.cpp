@@ -1,7 +1,6 @@
 #include "warehouse/TfrmMagazzino.h"
 
 #include "common/widgets.h"
-#include "core/app_folder.h"
 #include "core/archive.h"
 #include "core/text.h"
 #include "platform/messages.h"
@@ -10,6 +9,7 @@
 #include "shell/TfrmAllegaCartella.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
+#include "shell/card_sheet.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmExpMagazzino.h"
 #include "warehouse/TfrmGiacenza.h"
@@ -38,8 +38,6 @@ using namespace warehouse;
 
 namespace {
 
-const QString kSheetFailureText = QStringLiteral(
-    "Attenzione: non è stato possibile completare la stampa o l'esportazione in PDF della scheda.");
 const QString kDuplicatedText = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
                                                "corrente.\n\r\n\rAl termine premere Salva per inserire la "
                                                "scheda in archivio.");
@@ -413,19 +411,11 @@ platform::ReportDocument TfrmMagazzino::articleSheet() const {
 }
 
 void TfrmMagazzino::cmdStampaClick() {
-    if (!platform::printReport(articleSheet(), this))
-        platform::showError(kSheetFailureText);
+    card_sheet::print(articleSheet(), this);
 }
 
 void TfrmMagazzino::cmdPDFClick() {
-    const QString path = core::executableFolder() + kArticlePdfName;
-    if (!platform::writeReportPdf(articleSheet(), path)) {
-        platform::showError(kSheetFailureText);
-        return;
-    }
-    if (platform::askQuestion(QStringLiteral(
-            "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?")))
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    card_sheet::writePdf(articleSheet(), kArticlePdfName);
 }
 
 void TfrmMagazzino::cmdWebClick() {
