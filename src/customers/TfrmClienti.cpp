@@ -13,7 +13,6 @@
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmAllegaCartella.h"
-#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/card_sheet.h"
 #include "shell/check_dialogs.h"
@@ -33,7 +32,7 @@ TfrmClienti* frmClienti = nullptr;
 
 using namespace customers;
 
-TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
+TfrmClienti::TfrmClienti(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Anagrafica Clienti"));
     setWindowState(Qt::WindowMaximized);
     resize(1280, 720);
@@ -223,23 +222,6 @@ void TfrmClienti::ResetCustomerCard() {
     m_binding->reset();
     lblPosizione->clear();
     txtCliente->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmClienti::FormShow() {
-    ResetCustomerCard();
-}
-
-void TfrmClienti::FormClose() {
-    showStartWindow();
-    hide();
-}
-
-void TfrmClienti::cmdNuovoClick() {
-    ResetCustomerCard();
-}
-
-void TfrmClienti::cmdEsciClick() {
-    close();
 }
 
 void TfrmClienti::cmdSalvaClick() {

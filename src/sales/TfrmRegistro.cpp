@@ -20,7 +20,6 @@
 #include "sales/sales_help.h"
 #include "sales/year_files.h"
 #include "shell/TMisc.h"
-#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/check_dialogs.h"
 #include "warehouse/article_record.h"
@@ -39,7 +38,7 @@ TfrmRegistro* frmRegistro = nullptr;
 
 using namespace sales;
 
-TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
+TfrmRegistro::TfrmRegistro(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Registro vendite"));
     setWindowState(Qt::WindowMaximized);
     resize(1280, 720);
@@ -283,23 +282,6 @@ void TfrmRegistro::ResetSaleCard() {
     impOraRitClick();
     lblPosizione->clear();
     txtGiornoRit->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmRegistro::FormShow() {
-    ResetSaleCard();
-}
-
-void TfrmRegistro::FormClose() {
-    showStartWindow();
-    hide();
-}
-
-void TfrmRegistro::cmdNuovoClick() {
-    ResetSaleCard();
-}
-
-void TfrmRegistro::cmdEsciClick() {
-    close();
 }
 
 void TfrmRegistro::impRitiroClick() {

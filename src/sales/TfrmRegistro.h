@@ -1,9 +1,9 @@
 #pragma once
 #include "common/card_binding.h"
 #include "common/commands.h"
-#include "common/forms.h"
 #include "core/record.h"
 #include "sales/sale_rules.h"
+#include "shell/card_window.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class QToolButton;
 // The sale card: one sale of the year file that the year menu opened (held in lblFile). It browses
 // the year's sales, enters, duplicates and saves them, imports the customer and the article, prints
 // the sale sheet and opens the search, the lists and the export of the year.
-class TfrmRegistro : public Form, public CardBrowsing {
+class TfrmRegistro : public CardWindow, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmRegistro(QWidget* parent = nullptr);
@@ -82,7 +82,6 @@ public:
     QToolButton* btnCodFisc;
 
 public slots:
-    void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
     void cmdTrovaClick();
@@ -94,7 +93,6 @@ public slots:
     void cmdRiepAnnualeClick();
     void cmdEmailClick();
     void cmdGuidaClick();
-    void cmdEsciClick();
     void impRitiroClick();
     void impOraRitClick();
     void impClienteClick();
@@ -102,8 +100,7 @@ public slots:
     void btnCodFiscClick();
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resetCard() override { ResetSaleCard(); }
 
 private:
     void ResetSaleCard();

@@ -7,7 +7,6 @@
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmAllegaCartella.h"
-#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/check_dialogs.h"
 #include "staff/TfrmAnteprimaIstruttore.h"
@@ -42,7 +41,7 @@ template <typename Window> void openOwned(QWidget* owner) {
 
 } // namespace
 
-TfrmIstruttori::TfrmIstruttori(QWidget* parent) : Form(parent) {
+TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Operatori e Agenti"));
     setWindowState(Qt::WindowMaximized);
     resize(1280, 720);
@@ -259,23 +258,6 @@ void TfrmIstruttori::ResetStaffCard() {
     txtPreavviso->setText(QStringLiteral("0"));
     lblPosizione->clear();
     txtCognome->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmIstruttori::FormShow() {
-    ResetStaffCard();
-}
-
-void TfrmIstruttori::FormClose() {
-    showStartWindow();
-    hide();
-}
-
-void TfrmIstruttori::cmdNuovoClick() {
-    ResetStaffCard();
-}
-
-void TfrmIstruttori::cmdEsciClick() {
-    close();
 }
 
 void TfrmIstruttori::cmdSalvaClick() {

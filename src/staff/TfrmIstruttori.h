@@ -1,8 +1,8 @@
 #pragma once
 #include "common/card_binding.h"
 #include "common/commands.h"
-#include "common/forms.h"
 #include "core/record.h"
+#include "shell/card_window.h"
 #include "staff/staff_rules.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ class QToolButton;
 
 // The staff card: the main window of the staff area. It shows one record of "Dipendenti.pro" at a
 // time, browses the archive, clears itself for a new person and saves.
-class TfrmIstruttori : public Form, public CardAttachments, public CardBrowsing {
+class TfrmIstruttori : public CardWindow, public CardAttachments, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmIstruttori(QWidget* parent = nullptr);
@@ -93,9 +93,7 @@ public:
     QToolButton* btnCarta;
 
 public slots:
-    void cmdNuovoClick();
     void cmdSalvaClick();
-    void cmdEsciClick();
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdAnteprimaClick();
@@ -110,8 +108,7 @@ public slots:
     void btnCartaClick();
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resetCard() override { ResetStaffCard(); }
 
 private:
     void ResetStaffCard();

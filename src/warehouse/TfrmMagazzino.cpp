@@ -7,7 +7,6 @@
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmAllegaCartella.h"
-#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/card_sheet.h"
 #include "warehouse/TfrmDatiPneumatici.h"
@@ -53,7 +52,7 @@ QGroupBox* section(QWidget* parent, const char* name, const QString& title) {
 
 } // namespace
 
-TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
+TfrmMagazzino::TfrmMagazzino(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Magazzino Prodotti e Servizi"));
     setWindowState(Qt::WindowMaximized);
     resize(1280, 720);
@@ -255,23 +254,6 @@ void TfrmMagazzino::ResetArticleCard() {
     m_binding->reset();
     lblPosizione->clear();
     txtCodice->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmMagazzino::FormShow() {
-    ResetArticleCard();
-}
-
-void TfrmMagazzino::FormClose() {
-    showStartWindow();
-    hide();
-}
-
-void TfrmMagazzino::cmdNuovoClick() {
-    ResetArticleCard();
-}
-
-void TfrmMagazzino::cmdEsciClick() {
-    close();
 }
 
 void TfrmMagazzino::cmdDuplicaClick() {

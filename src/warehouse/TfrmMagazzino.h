@@ -1,9 +1,9 @@
 #pragma once
 #include "common/card_binding.h"
 #include "common/commands.h"
-#include "common/forms.h"
 #include "core/record.h"
 #include "platform/report.h"
+#include "shell/card_window.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class QToolButton;
 // The article card: the main window of the warehouse. It shows one record of "Magazzino.pro" at a
 // time, browses the archive, clears or duplicates the card, saves, works out prices and the stock
 // value, and opens the warehouse's dialogs and lists.
-class TfrmMagazzino : public Form, public CardAttachments, public CardBrowsing {
+class TfrmMagazzino : public CardWindow, public CardAttachments, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmMagazzino(QWidget* parent = nullptr);
@@ -81,7 +81,6 @@ public:
     QPushButton* btnPneumatici;
 
 public slots:
-    void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
     void cmdFileClick();
@@ -92,7 +91,6 @@ public slots:
     void cmdSottoscortaClick();
     void cmdEsportaClick();
     void cmdGuidaClick();
-    void cmdEsciClick();
     void btnCalcolaClick();
     void btnScorporaClick();
     void btnValoreClick();
@@ -101,8 +99,7 @@ public slots:
     void btnPneumaticiClick();
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resetCard() override { ResetArticleCard(); }
 
 private:
     void ResetArticleCard();
