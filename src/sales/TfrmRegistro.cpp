@@ -17,6 +17,7 @@
 #include "sales/TfrmTrovaRegistro.h"
 #include "sales/sale_combos.h"
 #include "sales/sale_record.h"
+#include "sales/sale_sheet.h"
 #include "sales/sales_help.h"
 #include "sales/year_files.h"
 #include "shell/TMisc.h"
@@ -230,6 +231,12 @@ void TfrmRegistro::openYear(const QString& year, const QString& path) {
     lblFile->setText(path);
     setWindowTitle(QStringLiteral(" Corvinaro - Registro vendite anno ") + year);
     lblAnnoRit->setText(year);
+}
+
+std::optional<platform::ReportDocument> TfrmRegistro::currentSheet() {
+    if (!frmRegistro)
+        return std::nullopt;
+    return buildSaleSheet(saleSheetValues(frmRegistro->saleTexts()), QDateTime::currentDateTime());
 }
 
 SaleTexts TfrmRegistro::saleTexts() const {

@@ -2,10 +2,12 @@
 #include "common/card_binding.h"
 #include "common/commands.h"
 #include "core/record.h"
+#include "platform/report.h"
 #include "sales/sale_rules.h"
 #include "shell/card_window.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -36,6 +38,9 @@ public:
 
     // The card's texts by sale field, as the boxes and labels hold them.
     sales::SaleTexts saleTexts() const;
+
+    // The sale sheet of frmRegistro as it stands, saved or not; nullopt without the card.
+    static std::optional<platform::ReportDocument> currentSheet();
 
     QComboBox* txtGiornoRit;
     QComboBox* txtMeseRit;

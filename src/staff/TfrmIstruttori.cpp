@@ -16,9 +16,11 @@
 #include "staff/TfrmTrovaIstruttori.h"
 #include "staff/staff_help.h"
 #include "staff/staff_record.h"
+#include "staff/staff_sheet.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -241,6 +243,12 @@ TfrmIstruttori::~TfrmIstruttori() = default;
 void TfrmIstruttori::loadCard(const RecordView& record, int recordNumber) {
     m_binding->load(record);
     lblPosizione->setText(QString::number(recordNumber));
+}
+
+std::optional<platform::ReportDocument> TfrmIstruttori::currentSheet() {
+    if (!frmIstruttori)
+        return std::nullopt;
+    return buildStaffSheet(staffSheetRows(frmIstruttori->cardTexts()), QDateTime::currentDateTime());
 }
 
 CardTexts TfrmIstruttori::cardTexts() const {

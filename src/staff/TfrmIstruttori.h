@@ -2,10 +2,12 @@
 #include "common/card_binding.h"
 #include "common/commands.h"
 #include "core/record.h"
+#include "platform/report.h"
 #include "shell/card_window.h"
 #include "staff/staff_rules.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -26,6 +28,9 @@ public:
 
     // The texts of the boxes as they stand, saved or not.
     staff::CardTexts cardTexts() const;
+
+    // The staff sheet of frmIstruttori as it stands, saved or not; nullopt without the card.
+    static std::optional<platform::ReportDocument> currentSheet();
 
     // Boxes and combos in the order of the record's fields (the binding builds them).
     QLineEdit* txtCognome;
