@@ -1,7 +1,6 @@
 #include "customers/TfrmClienti.h"
 
 #include "common/widgets.h"
-#include "core/app_folder.h"
 #include "core/text.h"
 #include "customers/TfrmCartella.h"
 #include "customers/TfrmExpClienti.h"
@@ -14,8 +13,8 @@
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmAllegaCartella.h"
-#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
+#include "shell/card_sheet.h"
 #include "shell/check_dialogs.h"
 
 #include <QCheckBox>
@@ -33,7 +32,7 @@ TfrmClienti* frmClienti = nullptr;
 
 using namespace customers;
 
-TfrmClienti::TfrmClienti(QWidget* parent) : Form(parent) {
+TfrmClienti::TfrmClienti(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Anagrafica Clienti"));
     setWindowState(Qt::WindowMaximized);
     resize(1280, 720);
@@ -225,23 +224,6 @@ void TfrmClienti::ResetCustomerCard() {
     txtCliente->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmClienti::FormShow() {
-    ResetCustomerCard();
-}
-
-void TfrmClienti::FormClose() {
-    showStartWindow();
-    hide();
-}
-
-void TfrmClienti::cmdNuovoClick() {
-    ResetCustomerCard();
-}
-
-void TfrmClienti::cmdEsciClick() {
-    close();
-}
-
 void TfrmClienti::cmdSalvaClick() {
     if (m_binding->checkFilled(
             {{Cliente,
@@ -273,29 +255,16 @@ platform::ReportDocument TfrmClienti::customerSheet() const {
     return buildCustomerSheet(customerSheetRows(texts), QDateTime::currentDateTime());
 }
 
-namespace {
-const QString kSheetFailureText = QStringLiteral(
-    "Attenzione: non è stato possibile completare la stampa o l'esportazione in PDF della scheda.");
-}
-
 void TfrmClienti::cmdAnteprimaClick() {
     platform::previewReport(customerSheet(), this);
 }
 
 void TfrmClienti::cmdStampaClick() {
-    if (!platform::printReport(customerSheet(), this))
-        platform::showError(kSheetFailureText);
+    card_sheet::print(customerSheet(), this);
 }
 
 void TfrmClienti::cmdPDFClick() {
-    const QString path = core::executableFolder() + kCustomerSheetPdfName;
-    if (!platform::writeReportPdf(customerSheet(), path)) {
-        platform::showError(kSheetFailureText);
-        return;
-    }
-    if (platform::askQuestion(QStringLiteral(
-            "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?")))
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    card_sheet::writePdf(customerSheet(), kCustomerSheetPdfName);
 }
 
 // Commands of the card whose windows come from other parts of the program.

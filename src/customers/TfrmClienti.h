@@ -1,10 +1,10 @@
 #pragma once
 #include "common/card_binding.h"
 #include "common/commands.h"
-#include "common/forms.h"
 #include "core/record.h"
 #include "core/tag_table.h"
 #include "platform/report.h"
+#include "shell/card_window.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class QToolButton;
 
 // The customer card: the main window of the customer area. It shows one record of "Clienti.pro" at a
 // time, browses the archive, clears itself for a new customer and saves.
-class TfrmClienti : public Form, public CardAttachments, public CardBrowsing {
+class TfrmClienti : public CardWindow, public CardAttachments, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
@@ -91,9 +91,7 @@ public:
     QToolButton* btnEmail;
 
 public slots:
-    void cmdNuovoClick();
     void cmdSalvaClick();
-    void cmdEsciClick();
     void cmdCartellaClick();
     void cmdFileClick();
     void cmdTrovaClick();
@@ -113,8 +111,7 @@ public slots:
     void btnEmailClick();
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resetCard() override { ResetCustomerCard(); }
 
 private:
     void ResetCustomerCard();

@@ -24,20 +24,6 @@ using namespace warehouse;
 
 namespace {
 
-using Row = SearchFilterRow<TfrmImportaMagazzino>;
-const Row kFilters[] = {
-    {&TfrmImportaMagazzino::txtCodice, "txtCodice", "Codice articolo:", Codice},
-    {&TfrmImportaMagazzino::txtTipologia, "txtTipologia", "Tipologia:", Tipologia},
-    {&TfrmImportaMagazzino::txtMarca, "txtMarca", "Marca:", Marca},
-    {&TfrmImportaMagazzino::txtModello, "txtModello", "Modello:", Modello},
-    {&TfrmImportaMagazzino::txtDescrizione, "txtDescrizione", "Descrizione:", Descrizione},
-    {&TfrmImportaMagazzino::txtAccessori, "txtAccessori", "Accessori:", Accessori},
-    {&TfrmImportaMagazzino::txtFornitore, "txtFornitore", "Fornitore:", Fornitore},
-    {&TfrmImportaMagazzino::txtDocumento, "txtDocumento", "Estremi documento di acquisto:", Documento},
-    {&TfrmImportaMagazzino::txtCollocazione, "txtCollocazione", "Collocazione in magazzino:", Collocazione},
-    {&TfrmImportaMagazzino::txtNote, "txtNote", "Note:", Note},
-};
-
 // The quantity box, once left, shows its number in shortest form.
 class QuantityNormaliser : public QObject {
 public:
@@ -71,7 +57,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* parent)
                             .printTitle = QStringLiteral("Riepilogo articoli in magazzino"),
                             .branches = nullptr,
                             .searchButtonFirst = false}) {
-    addFilters(this, kFilters);
+    addFilters<ArticleFilters>(this, articleFilterRows());
     setFixedSize(862, 640);
 
     // A click shows the article; a double click does nothing more here.

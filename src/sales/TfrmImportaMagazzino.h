@@ -1,5 +1,6 @@
 #pragma once
 #include "common/search_window.h"
+#include "warehouse/article_filters.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +9,7 @@ class QPushButton;
 // The article import of the sale card: finds an article of the warehouse and copies its code, type,
 // description and price with VAT into the window named by the caller's tag ("registro": the sale
 // card), lowering its stock by the quantity sold or leaving it alone.
-class TfrmImportaMagazzino : public SearchWindow {
+class TfrmImportaMagazzino : public SearchWindow, public ArticleFilters {
     Q_OBJECT
 public:
     explicit TfrmImportaMagazzino(QWidget* parent = nullptr);
@@ -16,18 +17,6 @@ public:
     // What an import writes for each caller tag: the article record and its number.
     using PickBranch = ::PickBranch;
     static TagTable<PickBranch>& pickBranches();
-
-    // Filters.
-    QLineEdit* txtCodice;
-    QLineEdit* txtTipologia;
-    QLineEdit* txtMarca;
-    QLineEdit* txtModello;
-    QLineEdit* txtDescrizione;
-    QLineEdit* txtAccessori;
-    QLineEdit* txtFornitore;
-    QLineEdit* txtDocumento;
-    QLineEdit* txtCollocazione;
-    QLineEdit* txtNote;
 
     // Details of the clicked article and the import.
     QLabel* lblCodice;

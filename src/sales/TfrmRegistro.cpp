@@ -17,10 +17,10 @@
 #include "sales/TfrmTrovaRegistro.h"
 #include "sales/sale_combos.h"
 #include "sales/sale_record.h"
+#include "sales/sale_sheet.h"
 #include "sales/sales_help.h"
 #include "sales/year_files.h"
 #include "shell/TMisc.h"
-#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/check_dialogs.h"
 #include "warehouse/article_record.h"
@@ -39,7 +39,7 @@ TfrmRegistro* frmRegistro = nullptr;
 
 using namespace sales;
 
-TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
+TfrmRegistro::TfrmRegistro(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Registro vendite"));
     setWindowState(Qt::WindowMaximized);
     resize(1280, 720);
@@ -122,14 +122,6 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
              [this] { cmdGuidaClick(); }},
             {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
              [this] { cmdEsciClick(); }},
-            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
-             [this] { cmdPrimoClick(); }},
-            {CARD_CONTROL(cmdIndietro), Indietro, "",
-             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
-            {CARD_CONTROL(cmdAvanti), Avanti, "",
-             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
-            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
-             [this] { cmdUltimoClick(); }},
             {CARD_CONTROL(impRitiro), Avanti, "", QStringLiteral("Inserisci la data corrente."),
              [this] { impRitiroClick(); }, CommandSize::Small},
             {CARD_CONTROL(impOraRit), Avanti, "", QStringLiteral("Inserisci l'ora corrente."),
@@ -209,19 +201,14 @@ TfrmRegistro::TfrmRegistro(QWidget* parent) : Form(parent) {
     m_commands->hints().clearOver(date);
     m_commands->hints().clearOver(time);
 
-    lblPosizione = makeLabel(this, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(70);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFrameShape(QFrame::StyledPanel);
     m_file = std::make_unique<CardFile>(
-        *m_binding, lblPosizione, [this] { return yearFile(); }, platform::MessageKind::Error);
+        *m_binding, *this, this, [this] { return yearFile(); }, platform::MessageKind::Error);
+    m_commands->add(m_file->browseCommands(*this));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(panInfo, 1);
     bottom->addSpacing(20);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
-        bottom->addWidget(w);
+    bottom->addLayout(browseRow());
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
     middle->addWidget(commands);
@@ -244,6 +231,12 @@ void TfrmRegistro::openYear(const QString& year, const QString& path) {
     lblFile->setText(path);
     setWindowTitle(QStringLiteral(" Corvinaro - Registro vendite anno ") + year);
     lblAnnoRit->setText(year);
+}
+
+std::optional<platform::ReportDocument> TfrmRegistro::currentSheet() {
+    if (!frmRegistro)
+        return std::nullopt;
+    return buildSaleSheet(saleSheetValues(frmRegistro->saleTexts()), QDateTime::currentDateTime());
 }
 
 SaleTexts TfrmRegistro::saleTexts() const {
@@ -296,36 +289,6 @@ void TfrmRegistro::ResetSaleCard() {
     impOraRitClick();
     lblPosizione->clear();
     txtGiornoRit->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmRegistro::FormShow() {
-    ResetSaleCard();
-}
-
-void TfrmRegistro::FormClose() {
-    showStartWindow();
-    hide();
-}
-
-void TfrmRegistro::cmdNuovoClick() {
-    ResetSaleCard();
-}
-
-void TfrmRegistro::cmdEsciClick() {
-    close();
-}
-
-void TfrmRegistro::cmdPrimoClick() {
-    m_file->browse(BrowseCommand::First);
-}
-void TfrmRegistro::cmdIndietroClick() {
-    m_file->browse(BrowseCommand::Back);
-}
-void TfrmRegistro::cmdAvantiClick() {
-    m_file->browse(BrowseCommand::Forward);
-}
-void TfrmRegistro::cmdUltimoClick() {
-    m_file->browse(BrowseCommand::Last);
 }
 
 void TfrmRegistro::impRitiroClick() {

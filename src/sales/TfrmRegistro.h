@@ -1,11 +1,13 @@
 #pragma once
 #include "common/card_binding.h"
 #include "common/commands.h"
-#include "common/forms.h"
 #include "core/record.h"
+#include "platform/report.h"
 #include "sales/sale_rules.h"
+#include "shell/card_window.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -15,7 +17,7 @@ class QToolButton;
 // The sale card: one sale of the year file that the year menu opened (held in lblFile). It browses
 // the year's sales, enters, duplicates and saves them, imports the customer and the article, prints
 // the sale sheet and opens the search, the lists and the export of the year.
-class TfrmRegistro : public Form {
+class TfrmRegistro : public CardWindow, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmRegistro(QWidget* parent = nullptr);
@@ -36,6 +38,9 @@ public:
 
     // The card's texts by sale field, as the boxes and labels hold them.
     sales::SaleTexts saleTexts() const;
+
+    // The sale sheet of frmRegistro as it stands, saved or not; nullopt without the card.
+    static std::optional<platform::ReportDocument> currentSheet();
 
     QComboBox* txtGiornoRit;
     QComboBox* txtMeseRit;
@@ -58,7 +63,6 @@ public:
 
     QLabel* lblFile;
     QLabel* lblAnnoRit;
-    QLabel* lblPosizione;
     QLabel* lblDataRit;
     QLabel* lblOraRit;
     QLabel* panInfo;
@@ -69,10 +73,6 @@ public:
     QToolButton* cmdTrova;
     QToolButton* cmdAnteprima;
     QToolButton* cmdStampa;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
     QToolButton* cmdEsporta;
     QToolButton* cmdRiepGiornaliero;
     QToolButton* cmdRiepMensile;
@@ -87,23 +87,17 @@ public:
     QToolButton* btnCodFisc;
 
 public slots:
-    void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEsportaClick();
     void cmdRiepGiornalieroClick();
     void cmdRiepMensileClick();
     void cmdRiepAnnualeClick();
     void cmdEmailClick();
     void cmdGuidaClick();
-    void cmdEsciClick();
     void impRitiroClick();
     void impOraRitClick();
     void impClienteClick();
@@ -111,8 +105,7 @@ public slots:
     void btnCodFiscClick();
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resetCard() override { ResetSaleCard(); }
 
 private:
     void ResetSaleCard();

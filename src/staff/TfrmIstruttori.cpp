@@ -7,7 +7,6 @@
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmAllegaCartella.h"
-#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/check_dialogs.h"
 #include "staff/TfrmAnteprimaIstruttore.h"
@@ -17,9 +16,11 @@
 #include "staff/TfrmTrovaIstruttori.h"
 #include "staff/staff_help.h"
 #include "staff/staff_record.h"
+#include "staff/staff_sheet.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +43,7 @@ template <typename Window> void openOwned(QWidget* owner) {
 
 } // namespace
 
-TfrmIstruttori::TfrmIstruttori(QWidget* parent) : Form(parent) {
+TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Operatori e Agenti"));
     setWindowState(Qt::WindowMaximized);
     resize(1280, 720);
@@ -140,14 +141,6 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : Form(parent) {
              [this] { cmdGuidaClick(); }},
             {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
              [this] { cmdEsciClick(); }},
-            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
-             [this] { cmdPrimoClick(); }},
-            {CARD_CONTROL(cmdIndietro), Indietro, "",
-             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
-            {CARD_CONTROL(cmdAvanti), Avanti, "",
-             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
-            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
-             [this] { cmdUltimoClick(); }},
             {CARD_CONTROL(btnCodFisc), Controlla, "", QStringLiteral("Controlla il codice fiscale."),
              [this] { btnCodFiscClick(); }, CommandSize::Small},
             {CARD_CONTROL(btnIva), Controlla, "", QStringLiteral("Controlla il numero di partita IVA."),
@@ -230,19 +223,14 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : Form(parent) {
     m_commands->hints().clearOver(card);
     m_commands->hints().clearOver(commands);
 
-    lblPosizione = makeLabel(this, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(70);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFrameShape(QFrame::StyledPanel);
     m_file = std::make_unique<CardFile>(
-        *m_binding, lblPosizione, [] { return kArchiveName; }, platform::MessageKind::Error);
+        *m_binding, *this, this, [] { return kArchiveName; }, platform::MessageKind::Error);
+    m_commands->add(m_file->browseCommands(*this));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(panInfo, 1);
     bottom->addSpacing(20);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
-        bottom->addWidget(w);
+    bottom->addLayout(browseRow());
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(commands);
@@ -255,6 +243,12 @@ TfrmIstruttori::~TfrmIstruttori() = default;
 void TfrmIstruttori::loadCard(const RecordView& record, int recordNumber) {
     m_binding->load(record);
     lblPosizione->setText(QString::number(recordNumber));
+}
+
+std::optional<platform::ReportDocument> TfrmIstruttori::currentSheet() {
+    if (!frmIstruttori)
+        return std::nullopt;
+    return buildStaffSheet(staffSheetRows(frmIstruttori->cardTexts()), QDateTime::currentDateTime());
 }
 
 CardTexts TfrmIstruttori::cardTexts() const {
@@ -272,36 +266,6 @@ void TfrmIstruttori::ResetStaffCard() {
     txtPreavviso->setText(QStringLiteral("0"));
     lblPosizione->clear();
     txtCognome->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmIstruttori::FormShow() {
-    ResetStaffCard();
-}
-
-void TfrmIstruttori::FormClose() {
-    showStartWindow();
-    hide();
-}
-
-void TfrmIstruttori::cmdNuovoClick() {
-    ResetStaffCard();
-}
-
-void TfrmIstruttori::cmdEsciClick() {
-    close();
-}
-
-void TfrmIstruttori::cmdPrimoClick() {
-    m_file->browse(BrowseCommand::First);
-}
-void TfrmIstruttori::cmdIndietroClick() {
-    m_file->browse(BrowseCommand::Back);
-}
-void TfrmIstruttori::cmdAvantiClick() {
-    m_file->browse(BrowseCommand::Forward);
-}
-void TfrmIstruttori::cmdUltimoClick() {
-    m_file->browse(BrowseCommand::Last);
 }
 
 void TfrmIstruttori::cmdSalvaClick() {

@@ -1,11 +1,13 @@
 #pragma once
 #include "common/card_binding.h"
 #include "common/commands.h"
-#include "common/forms.h"
 #include "core/record.h"
+#include "platform/report.h"
+#include "shell/card_window.h"
 #include "staff/staff_rules.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -14,7 +16,7 @@ class QToolButton;
 
 // The staff card: the main window of the staff area. It shows one record of "Dipendenti.pro" at a
 // time, browses the archive, clears itself for a new person and saves.
-class TfrmIstruttori : public Form, public CardAttachments {
+class TfrmIstruttori : public CardWindow, public CardAttachments, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmIstruttori(QWidget* parent = nullptr);
@@ -26,6 +28,9 @@ public:
 
     // The texts of the boxes as they stand, saved or not.
     staff::CardTexts cardTexts() const;
+
+    // The staff sheet of frmIstruttori as it stands, saved or not; nullopt without the card.
+    static std::optional<platform::ReportDocument> currentSheet();
 
     // Boxes and combos in the order of the record's fields (the binding builds them).
     QLineEdit* txtCognome;
@@ -74,8 +79,6 @@ public:
     QLineEdit* txtFrazionamento;
     QLineEdit* txtRata;
 
-    // The record number shown; empty for a card not yet in the archive.
-    QLabel* lblPosizione;
     QLabel* panInfo;
 
     QToolButton* cmdNuovo;
@@ -88,10 +91,6 @@ public:
     QToolButton* cmdScaduti;
     QToolButton* cmdGuida;
     QToolButton* cmdEsci;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
     QToolButton* btnCodFisc;
     QToolButton* btnIva;
     QToolButton* btnEmail;
@@ -99,13 +98,7 @@ public:
     QToolButton* btnCarta;
 
 public slots:
-    void cmdNuovoClick();
     void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdEsciClick();
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdAnteprimaClick();
@@ -120,8 +113,7 @@ public slots:
     void btnCartaClick();
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resetCard() override { ResetStaffCard(); }
 
 private:
     void ResetStaffCard();

@@ -1,15 +1,14 @@
 #include "warehouse/TfrmMagazzino.h"
 
 #include "common/widgets.h"
-#include "core/app_folder.h"
 #include "core/archive.h"
 #include "core/text.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "shell/TMisc.h"
 #include "shell/TfrmAllegaCartella.h"
-#include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
+#include "shell/card_sheet.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmExpMagazzino.h"
 #include "warehouse/TfrmGiacenza.h"
@@ -38,8 +37,6 @@ using namespace warehouse;
 
 namespace {
 
-const QString kSheetFailureText = QStringLiteral(
-    "Attenzione: non è stato possibile completare la stampa o l'esportazione in PDF della scheda.");
 const QString kDuplicatedText = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
                                                "corrente.\n\r\n\rAl termine premere Salva per inserire la "
                                                "scheda in archivio.");
@@ -55,7 +52,7 @@ QGroupBox* section(QWidget* parent, const char* name, const QString& title) {
 
 } // namespace
 
-TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
+TfrmMagazzino::TfrmMagazzino(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Magazzino Prodotti e Servizi"));
     setWindowState(Qt::WindowMaximized);
     resize(1280, 720);
@@ -135,14 +132,6 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
              [this] { cmdGuidaClick(); }},
             {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
              [this] { cmdEsciClick(); }},
-            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
-             [this] { cmdPrimoClick(); }},
-            {CARD_CONTROL(cmdIndietro), Indietro, "",
-             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
-            {CARD_CONTROL(cmdAvanti), Avanti, "",
-             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
-            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
-             [this] { cmdUltimoClick(); }},
             {CARD_CONTROL(btnAggiungi), Foglio, "+",
              QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantità."),
              [this] { btnAggiungiClick(); }},
@@ -226,15 +215,10 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
         order[i]->setMinimumWidth(92);
         commandGrid->addWidget(order[i], i / 2, i % 2);
     }
-    lblPosizione = makeLabel(this, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(70);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFrameShape(QFrame::StyledPanel);
-    auto* arrows = new QHBoxLayout;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
-        arrows->addWidget(w);
-    commandGrid->addLayout(arrows, 6, 0, 1, 2);
+    m_file = std::make_unique<CardFile>(
+        *m_binding, *this, this, [] { return kArchiveName; }, platform::MessageKind::Warning);
+    m_commands->add(m_file->browseCommands(*this));
+    commandGrid->addLayout(browseRow(), 6, 0, 1, 2);
     m_commands->hints().clearOver(lblPosizione);
     commandGrid->setRowStretch(7, 1);
 
@@ -246,9 +230,6 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : Form(parent) {
     m_commands->hints().clearOver(card);
     for (QWidget* surface : std::initializer_list<QWidget*>{identification, purchase, stock, place, commands})
         m_commands->hints().clearOver(surface);
-
-    m_file = std::make_unique<CardFile>(
-        *m_binding, lblPosizione, [] { return kArchiveName; }, platform::MessageKind::Warning);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
@@ -273,36 +254,6 @@ void TfrmMagazzino::ResetArticleCard() {
     m_binding->reset();
     lblPosizione->clear();
     txtCodice->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmMagazzino::FormShow() {
-    ResetArticleCard();
-}
-
-void TfrmMagazzino::FormClose() {
-    showStartWindow();
-    hide();
-}
-
-void TfrmMagazzino::cmdNuovoClick() {
-    ResetArticleCard();
-}
-
-void TfrmMagazzino::cmdEsciClick() {
-    close();
-}
-
-void TfrmMagazzino::cmdPrimoClick() {
-    m_file->browse(BrowseCommand::First);
-}
-void TfrmMagazzino::cmdIndietroClick() {
-    m_file->browse(BrowseCommand::Back);
-}
-void TfrmMagazzino::cmdAvantiClick() {
-    m_file->browse(BrowseCommand::Forward);
-}
-void TfrmMagazzino::cmdUltimoClick() {
-    m_file->browse(BrowseCommand::Last);
 }
 
 void TfrmMagazzino::cmdDuplicaClick() {
@@ -442,19 +393,11 @@ platform::ReportDocument TfrmMagazzino::articleSheet() const {
 }
 
 void TfrmMagazzino::cmdStampaClick() {
-    if (!platform::printReport(articleSheet(), this))
-        platform::showError(kSheetFailureText);
+    card_sheet::print(articleSheet(), this);
 }
 
 void TfrmMagazzino::cmdPDFClick() {
-    const QString path = core::executableFolder() + kArticlePdfName;
-    if (!platform::writeReportPdf(articleSheet(), path)) {
-        platform::showError(kSheetFailureText);
-        return;
-    }
-    if (platform::askQuestion(QStringLiteral(
-            "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?")))
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    card_sheet::writePdf(articleSheet(), kArticlePdfName);
 }
 
 void TfrmMagazzino::cmdWebClick() {

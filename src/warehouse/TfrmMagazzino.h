@@ -1,9 +1,9 @@
 #pragma once
 #include "common/card_binding.h"
 #include "common/commands.h"
-#include "common/forms.h"
 #include "core/record.h"
 #include "platform/report.h"
+#include "shell/card_window.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class QToolButton;
 // The article card: the main window of the warehouse. It shows one record of "Magazzino.pro" at a
 // time, browses the archive, clears or duplicates the card, saves, works out prices and the stock
 // value, and opens the warehouse's dialogs and lists.
-class TfrmMagazzino : public Form, public CardAttachments {
+class TfrmMagazzino : public CardWindow, public CardAttachments, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmMagazzino(QWidget* parent = nullptr);
@@ -58,8 +58,6 @@ public:
     QLabel* lblCartella;
     QLabel* lblCartellaDesc;
 
-    // The record number shown; empty for a card not yet in the archive.
-    QLabel* lblPosizione;
     QLabel* panInfo;
 
     QToolButton* cmdNuovo;
@@ -74,10 +72,6 @@ public:
     QToolButton* cmdEsporta;
     QToolButton* cmdGuida;
     QToolButton* cmdEsci;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
 
     QPushButton* btnAggiungi;
     QPushButton* btnSottrai;
@@ -87,13 +81,8 @@ public:
     QPushButton* btnPneumatici;
 
 public slots:
-    void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdFileClick();
     void cmdTrovaClick();
     void cmdStampaClick();
@@ -102,7 +91,6 @@ public slots:
     void cmdSottoscortaClick();
     void cmdEsportaClick();
     void cmdGuidaClick();
-    void cmdEsciClick();
     void btnCalcolaClick();
     void btnScorporaClick();
     void btnValoreClick();
@@ -111,8 +99,7 @@ public slots:
     void btnPneumaticiClick();
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resetCard() override { ResetArticleCard(); }
 
 private:
     void ResetArticleCard();

@@ -1,11 +1,12 @@
 #pragma once
 #include "common/search_window.h"
+#include "warehouse/article_filters.h"
 
 class QLineEdit;
 
 // The article search: up to ten filters over "Magazzino.pro", the sorted result list, find-next and
 // print; a double click hands the chosen article to the window named by the caller's tag.
-class TfrmTrovaMagazzino : public SearchWindow {
+class TfrmTrovaMagazzino : public SearchWindow, public ArticleFilters {
     Q_OBJECT
 public:
     explicit TfrmTrovaMagazzino(QWidget* parent = nullptr);
@@ -16,17 +17,6 @@ public:
     // article card) and "riepilogo" (the profit statement's article filter). A tag not here writes
     // nothing.
     static TagTable<PickBranch>& pickBranches();
-
-    QLineEdit* txtCodice;
-    QLineEdit* txtTipologia;
-    QLineEdit* txtMarca;
-    QLineEdit* txtModello;
-    QLineEdit* txtDescrizione;
-    QLineEdit* txtAccessori;
-    QLineEdit* txtFornitore;
-    QLineEdit* txtDocumento;
-    QLineEdit* txtCollocazione;
-    QLineEdit* txtNote;
 };
 
 extern TfrmTrovaMagazzino* frmTrovaMagazzino;

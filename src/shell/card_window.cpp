@@ -1,0 +1,8 @@
+#include "shell/card_window.h"
+
+#include "shell/TfrmAvvio.h"
+
+void CardWindow::FormClose() {
+    showStartWindow();
+    hide();
+}
