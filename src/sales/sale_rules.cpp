@@ -19,8 +19,20 @@ enum class Test { Empty, ShorterThanTwo, YearShorterThanFour };
 struct Check {
     Field field;
     Test test;
-    const char* text; // UTF-8
+    QString text;
 };
+
+// A save refusal: "Attenzione: per salvare la scheda è necessario indicare " and what is missing.
+QString toSave(const char* missing) {
+    return QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") +
+           QString::fromUtf8(missing);
+}
+
+// A confirmation mail refusal, worded the same way.
+QString toMail(const char* missing) {
+    return QStringLiteral("Attenzione: per inviare l'e-mail è necessario indicare ") +
+           QString::fromUtf8(missing);
+}
 
 bool fails(const Check& check, const SaleTexts& sale) {
     switch (check.test) {
@@ -38,89 +50,64 @@ bool fails(const Check& check, const SaleTexts& sale) {
 std::optional<Refusal> firstFailing(const std::vector<Check>& checks, const SaleTexts& sale) {
     for (const Check& check : checks)
         if (fails(check, sale))
-            return Refusal{QString::fromUtf8(check.text), platform::MessageKind::Warning, check.field};
+            return Refusal{check.text, platform::MessageKind::Warning, check.field};
     return std::nullopt;
 }
 
-const std::vector<Check>& cardChecks() {
-    static const std::vector<Check> checks = {
-        {GiornoRit, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare il giorno della data di vendita."},
-        {GiornoRit, Test::ShorterThanTwo,
-         "Attenzione: per salvare la scheda è necessario indicare il giorno della data di vendita usando due "
-         "cifre."},
-        {MeseRit, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare il mese della data di vendita."},
-        {OreRit, Test::Empty, "Attenzione: per salvare la scheda è necessario indicare l'ora della vendita."},
-        {MinutiRit, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora della vendita."},
-        {OreRit, Test::ShorterThanTwo,
-         "Attenzione: per salvare la scheda è necessario indicare l'ora della vendita usando due cifre."},
-        {MinutiRit, Test::ShorterThanTwo,
-         "Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora della vendita usando due "
-         "cifre."},
-        {Codice, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare il codice dell'articolo venduto."},
-        {Tipologia, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare la tipologia dell'articolo venduto."},
-        {Cliente, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare cognome e nome del cliente."},
-        {CodFisc, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del cliente."},
+// The checks of both save orders: the day's and the month's (worded as each window words them), the
+// time's, then the article's and the customer's, which end both.
+std::vector<Check> saveChecks(const char* day, const char* dayDigits, const char* month, const char* minutes,
+                              const char* minutesDigits) {
+    using enum Test;
+    return {
+        {GiornoRit, Empty, toSave(day)},
+        {GiornoRit, ShorterThanTwo, toSave(dayDigits)},
+        {MeseRit, Empty, toSave(month)},
+        {OreRit, Empty, toSave("l'ora della vendita.")},
+        {MinutiRit, Empty, toSave(minutes)},
+        {OreRit, ShorterThanTwo, toSave("l'ora della vendita usando due cifre.")},
+        {MinutiRit, ShorterThanTwo, toSave(minutesDigits)},
+        {Codice, Empty, toSave("il codice dell'articolo venduto.")},
+        {Tipologia, Empty, toSave("la tipologia dell'articolo venduto.")},
+        {Cliente, Empty, toSave("cognome e nome del cliente.")},
+        {CodFisc, Empty, toSave("il codice fiscale del cliente.")},
     };
+}
+
+const std::vector<Check>& cardChecks() {
+    static const std::vector<Check> checks =
+        saveChecks("il giorno della data di vendita.", "il giorno della data di vendita usando due cifre.",
+                   "il mese della data di vendita.", "i minuti dell'ora della vendita.",
+                   "i minuti dell'ora della vendita usando due cifre.");
     return checks;
 }
 
 const std::vector<Check>& quickChecks() {
-    static const std::vector<Check> checks = {
-        {AnnoRit, Test::YearShorterThanFour,
-         "Attenzione: per salvare la scheda è necessario indicare l'anno solare utilizzando quattro cifre."},
-        {GiornoRit, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare il giorno della vendita."},
-        {GiornoRit, Test::ShorterThanTwo,
-         "Attenzione: per salvare la scheda è necessario indicare il giorno della vendita usando due cifre."},
-        {MeseRit, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare il mese della vendita."},
-        {OreRit, Test::Empty, "Attenzione: per salvare la scheda è necessario indicare l'ora della vendita."},
-        {MinutiRit, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare i minuti primi dell'ora della vendita."},
-        {OreRit, Test::ShorterThanTwo,
-         "Attenzione: per salvare la scheda è necessario indicare l'ora della vendita usando due cifre."},
-        {MinutiRit, Test::ShorterThanTwo,
-         "Attenzione: per salvare la scheda è necessario indicare i minuti prima dell'ora della vendita "
-         "usando "
-         "due cifre."},
-        {Codice, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare il codice dell'articolo venduto."},
-        {Tipologia, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare la tipologia dell'articolo venduto."},
-        {Cliente, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare cognome e nome del cliente."},
-        {CodFisc, Test::Empty,
-         "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del cliente."},
-    };
+    static const std::vector<Check> checks = [] {
+        std::vector<Check> all = {
+            {AnnoRit, Test::YearShorterThanFour, toSave("l'anno solare utilizzando quattro cifre.")}};
+        for (Check& check :
+             saveChecks("il giorno della vendita.", "il giorno della vendita usando due cifre.",
+                        "il mese della vendita.", "i minuti primi dell'ora della vendita.",
+                        "i minuti prima dell'ora della vendita usando due cifre."))
+            all.push_back(std::move(check));
+        return all;
+    }();
     return checks;
 }
 
 const std::vector<Check>& mailChecks() {
+    using enum Test;
     static const std::vector<Check> checks = {
-        {GiornoRit, Test::Empty,
-         "Attenzione: per inviare l'e-mail è necessario indicare il giorno della data di vendita."},
-        {MeseRit, Test::Empty,
-         "Attenzione: per inviare l'e-mail è necessario indicare il mese della data di vendita."},
-        {OreRit, Test::Empty, "Attenzione: per inviare l'e-mail è necessario indicare l'ora della vendita."},
-        {MinutiRit, Test::Empty,
-         "Attenzione: per inviare l'e-mail è necessario indicare i minuti primi dell'ora della vendita."},
-        {Codice, Test::Empty,
-         "Attenzione: per inviare l'e-mail è necessario indicare il codice dell'articolo venduto."},
-        {Descrizione, Test::Empty,
-         "Attenzione: per inviare l'e-mail è necessario indicare la descrizione dell'articolo venduto."},
-        {Importo, Test::Empty,
-         "Attenzione: per inviare l'e-mail è necessario indicare il prezzo dell'articolo venduto."},
-        {Cliente, Test::Empty,
-         "Attenzione: per inviare l'e-mail è necessario indicare cognome e nome del cliente."},
-        {Email, Test::Empty,
-         "Attenzione: per inviare l'e-mail è necessario indicare l'indirizzo e-mail del cliente."},
+        {GiornoRit, Empty, toMail("il giorno della data di vendita.")},
+        {MeseRit, Empty, toMail("il mese della data di vendita.")},
+        {OreRit, Empty, toMail("l'ora della vendita.")},
+        {MinutiRit, Empty, toMail("i minuti primi dell'ora della vendita.")},
+        {Codice, Empty, toMail("il codice dell'articolo venduto.")},
+        {Descrizione, Empty, toMail("la descrizione dell'articolo venduto.")},
+        {Importo, Empty, toMail("il prezzo dell'articolo venduto.")},
+        {Cliente, Empty, toMail("cognome e nome del cliente.")},
+        {Email, Empty, toMail("l'indirizzo e-mail del cliente.")},
     };
     return checks;
 }
