@@ -20,40 +20,13 @@
 #include <functional>
 #include <random>
 
+#include "bench_support.h"
+
+using namespace bench;
+
 namespace {
 
 constexpr int kCustomers = 100000;
-constexpr int kRuns = 5;
-
-// The best of a few runs, in milliseconds: the machine's noise only ever adds time. `prepare` runs
-// before each run, outside the timing.
-double bestTime(const std::function<void()>& work, const std::function<void()>& prepare = {}) {
-    double best = 1e300;
-    for (int run = 0; run < kRuns; ++run) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-class TextMaker {
-public:
-    QString pick(const QStringList& words) { return words[int(m_random() % words.size())]; }
-    int number(int below) { return int(m_random() % unsigned(below)); }
-    QString words(const QStringList& from, int count) {
-        QStringList out;
-        for (int i = 0; i < count; ++i)
-            out << pick(from);
-        return out.join(QLatin1Char(' '));
-    }
-
-private:
-    std::mt19937 m_random{20240611};
-};
 
 void writeArchive() {
     const QStringList surnames = {
@@ -98,13 +71,10 @@ void writeArchive() {
                                "perché",       "lunedì",     "entro",       "fine",       "mese",
                                "offerta",      "rinnovo",    "contratto",   "scaduto",    "documenti",
                                "mancanti",     "&",          "<nota>",      "ok"};
-    TextMaker make;
+    TextMaker make(20240611);
     using namespace customers;
 
-    QFile file(archivePath(kArchiveName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot create the archive");
-    QByteArray chunk;
+    RecordFileWriter file(archivePath(kArchiveName), "the archive");
     for (int n = 1; n <= kCustomers; ++n) {
         Record record(kLayout);
         record.setText(Cliente, make.pick(surnames) + QLatin1Char(' ') + make.pick(names));
@@ -147,41 +117,9 @@ void writeArchive() {
         record.setText(Questioni, make.words(words, make.number(20)));
         record.setText(Note, make.words(words, make.number(40)));
         record.setText(Ricontatta, make.number(2) ? kFlagYes : kFlagNo);
-        chunk += record.bytes();
-        if (chunk.size() >= (1 << 22) || n == kCustomers) {
-            if (file.write(chunk) != chunk.size())
-                qFatal("cannot write the archive");
-            chunk.clear();
-        }
+        file.add(record);
     }
-    file.close();
-}
-
-qint64 plainRead(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    qint64 total = 0;
-    unsigned char check = 0;
-    for (qint64 got; (got = file.read(buffer.data(), buffer.size())) > 0;) {
-        total += got;
-        check ^= static_cast<unsigned char>(buffer[0]);
-    }
-    return total + check;
-}
-
-void plainWrite(const QString& path, qint64 bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    const QByteArray buffer(1 << 20, 'x');
-    for (qint64 left = bytes; left > 0; left -= buffer.size()) {
-        const qint64 piece = std::min<qint64>(left, buffer.size());
-        if (file.write(buffer.constData(), piece) != piece)
-            qFatal("write failed");
-    }
-    file.close();
+    file.finish();
 }
 
 // The customer search of the search window: scan, match, build the lines, sort them.
@@ -193,23 +131,13 @@ std::size_t searchCustomers(const std::vector<SearchFilter>& filters) {
     return scan.lines.size();
 }
 
-void report(const char* what, double ms, double reference, const char* target) {
-    std::printf("%-44s %9.1f ms  %5.2f x plain read   %s\n", what, ms, ms / reference, target);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    preferOffscreen();
     QApplication app(argc, argv);
-    // A folder given on the command line is used and kept; otherwise a temporary one.
     QTemporaryDir temporary;
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString folder = arguments.size() > 1 ? arguments[1] : temporary.path();
-    if (folder.isEmpty())
-        qFatal("no temporary folder");
-    core::setExecutableFolder(folder);
+    useProgramFolder(temporary);
 
     std::printf("Generating %d customers...\n", kCustomers);
     writeArchive();

@@ -22,38 +22,14 @@
 #include <functional>
 #include <random>
 
+#include "bench_support.h"
+
+using namespace bench;
+
 namespace {
 
 constexpr int kSales = 100000;
-constexpr int kRuns = 5;
 const QString kYear = QStringLiteral("2026");
-
-// The best of a few runs, in milliseconds: the machine's noise only ever adds time.
-double bestTime(const std::function<void()>& work) {
-    double best = 1e300;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-class TextMaker {
-public:
-    QString pick(const QStringList& words) { return words[int(m_random() % words.size())]; }
-    int number(int below) { return int(m_random() % unsigned(below)); }
-    QString words(const QStringList& from, int count) {
-        QStringList out;
-        for (int i = 0; i < count; ++i)
-            out << pick(from);
-        return out.join(QLatin1Char(' '));
-    }
-
-private:
-    std::mt19937 m_random{20261231};
-};
 
 void writeYearFile(const QString& path) {
     const QStringList surnames = {"Rossi", "Bianchi", "De Rossi", "Esposito", "Colombo", "Ricci",  "Marino",
@@ -64,12 +40,9 @@ void writeYearFile(const QString& path) {
     const QStringList words = {"revisione", "installazione", "garanzia", "più", "lunedì", "&",    "<nota>",
                                "consegna",  "montaggio",     "collaudo", "ok",  "entro",  "fine", "mese"};
     const QStringList operators = {"Bianchi Luca", "Verdi Sara", "Neri Paolo", "Gialli Anna", "Agente Nord"};
-    TextMaker make;
+    TextMaker make(20261231);
     using namespace sales;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot create the year file");
-    QByteArray chunk;
+    RecordFileWriter file(path, "the year file");
     for (int n = 1; n <= kSales; ++n) {
         const int month = 1 + make.number(12);
         const int day = 1 + make.number(28);
@@ -105,47 +78,23 @@ void writeYearFile(const QString& path) {
         record.setText(Email, QStringLiteral("cliente%1@esempio.it").arg(make.number(20000)));
         record.setText(Note, make.words(words, make.number(30)));
         record.setText(Operatore, make.pick(operators));
-        chunk += record.bytes();
-        if (chunk.size() >= (1 << 22) || n == kSales) {
-            if (file.write(chunk) != chunk.size())
-                qFatal("cannot write the year file");
-            chunk.clear();
-        }
+        file.add(record);
     }
-    file.close();
+    file.finish();
 }
 
-qint64 plainRead(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    qint64 total = 0;
-    unsigned char check = 0;
-    for (qint64 got; (got = file.read(buffer.data(), buffer.size())) > 0;) {
-        total += got;
-        check ^= static_cast<unsigned char>(buffer[0]);
-    }
-    return total + check;
-}
-
-void report(const char* what, double ms, double reference, const char* target) {
-    std::printf("%-48s %9.1f ms  %5.2f x plain read   %s\n", what, ms, ms / reference, target);
+// The sales lines are wider than the other benchmarks'.
+void reportLine(const char* what, double ms, double reference, const char* target) {
+    bench::report(what, ms, reference, target, 48);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    preferOffscreen();
     QApplication app(argc, argv);
-    // A folder given on the command line is used and kept; otherwise a temporary one.
     QTemporaryDir temporary;
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString folder = arguments.size() > 1 ? arguments[1] : temporary.path();
-    if (folder.isEmpty())
-        qFatal("no temporary folder");
-    core::setExecutableFolder(folder);
+    useProgramFolder(temporary);
 
     const QString path = core::executableFolder() + kYear + QStringLiteral(".ven");
     std::printf("Generating %d sales...\n", kSales);
@@ -154,12 +103,13 @@ int main(int argc, char** argv) {
 
     plainRead(path); // brings the file into the cache, as any earlier use of the program would
     const double read = bestTime([&] { plainRead(path); });
-    report("plain read of the year file", read, read, "");
+    reportLine("plain read of the year file", read, read, "");
 
     const double bare = bestTime([&] {
-        scanArchive(path, sales::kLayout, [](const RecordView&) { return false; }, &sales::saleSearchLine);
+        scanArchive(
+            path, sales::kLayout, [](const RecordView&) { return false; }, &sales::saleSearchLine);
     });
-    report("scan that keeps nothing", bare, read, "");
+    reportLine("scan that keeps nothing", bare, read, "");
 
     std::size_t listed = 0;
     const std::vector<SearchFilter> twoFilters = {{sales::MeseRit, QStringLiteral("marzo")},
@@ -171,8 +121,8 @@ int main(int argc, char** argv) {
             qFatal("the search could not read the year file");
         listed = scan.lines.size();
     });
-    report(qPrintable(QStringLiteral("sales search, two filters (%1 lines)").arg(listed)), search, read,
-           "target <= 1.5 x");
+    reportLine(qPrintable(QStringLiteral("sales search, two filters (%1 lines)").arg(listed)), search, read,
+               "target <= 1.5 x");
 
     const double total = bestTime([&] {
         const sales::CustomerTotal result =
@@ -181,8 +131,8 @@ int main(int argc, char** argv) {
             qFatal("the total could not read the year file");
         listed = result.lines.size();
     });
-    report(qPrintable(QStringLiteral("customer total, one tax code (%1 lines)").arg(listed)), total, read,
-           "target <= 1.5 x");
+    reportLine(qPrintable(QStringLiteral("customer total, one tax code (%1 lines)").arg(listed)), total, read,
+               "target <= 1.5 x");
 
     frmRegistro = new TfrmRegistro;
     frmRegistro->openYear(kYear, path);
@@ -192,8 +142,8 @@ int main(int argc, char** argv) {
         yearly.show(); // runs FormShow, which fills the grid
         QCoreApplication::processEvents();
     });
-    report(qPrintable(QStringLiteral("filling the yearly list (%1 rows)").arg(yearly.grdRecords->rows())),
-           yearlyFill, read, "target < 1000 ms");
+    reportLine(qPrintable(QStringLiteral("filling the yearly list (%1 rows)").arg(yearly.grdRecords->rows())),
+               yearlyFill, read, "target < 1000 ms");
 
     TfrmExpRegistro exporter;
     const double exportFill = bestTime([&] {
@@ -201,7 +151,7 @@ int main(int argc, char** argv) {
         exporter.show();
         QCoreApplication::processEvents();
     });
-    report(
+    reportLine(
         qPrintable(QStringLiteral("filling the register export (%1 rows)").arg(exporter.grdRecords->rows())),
         exportFill, read, "target < 1000 ms");
     delete frmRegistro;

@@ -19,37 +19,13 @@
 #include <functional>
 #include <random>
 
+#include "bench_support.h"
+
+using namespace bench;
+
 namespace {
 
 constexpr int kPeople = 100000;
-constexpr int kRuns = 5;
-
-// The best of a few runs, in milliseconds: the machine's noise only ever adds time.
-double bestTime(const std::function<void()>& work) {
-    double best = 1e300;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-class TextMaker {
-public:
-    QString pick(const QStringList& words) { return words[int(m_random() % words.size())]; }
-    int number(int below) { return int(m_random() % unsigned(below)); }
-    QString words(const QStringList& from, int count) {
-        QStringList out;
-        for (int i = 0; i < count; ++i)
-            out << pick(from);
-        return out.join(QLatin1Char(' '));
-    }
-
-private:
-    std::mt19937 m_random{20261231};
-};
 
 void writeArchive() {
     using namespace staff;
@@ -69,13 +45,10 @@ void writeArchive() {
     const QStringList words = {"disponibile", "sabato",  "mattina", "pomeriggio", "sera",   "lunedì",
                                "venerdì",     "patente", "auto",    "telefono",   "tablet", "divisa",
                                "&",           "<nota>",  "più",     "già"};
-    TextMaker make;
+    TextMaker make(20261231);
     const QDate today = QDate::currentDate();
 
-    QFile file(archivePath(kArchiveName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot create the archive");
-    QByteArray chunk;
+    RecordFileWriter file(archivePath(kArchiveName), "the archive");
     for (int n = 1; n <= kPeople; ++n) {
         Record record(kLayout);
         record.setText(Cognome, make.pick(surnames));
@@ -122,47 +95,18 @@ void writeArchive() {
         record.setText(Totale, QStringLiteral("%1,00").arg(1000 + make.number(50000)));
         record.setText(Frazionamento, QStringLiteral("Mensile"));
         record.setText(Rata, QStringLiteral("%1,50").arg(100 + make.number(3000)));
-        chunk += record.bytes();
-        if (chunk.size() >= (1 << 22) || n == kPeople) {
-            if (file.write(chunk) != chunk.size())
-                qFatal("cannot write the archive");
-            chunk.clear();
-        }
+        file.add(record);
     }
-    file.close();
-}
-
-qint64 plainRead(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    qint64 total = 0;
-    unsigned char check = 0;
-    for (qint64 got; (got = file.read(buffer.data(), buffer.size())) > 0;) {
-        total += got;
-        check ^= static_cast<unsigned char>(buffer[0]);
-    }
-    return total + check;
-}
-
-void report(const char* what, double ms, double reference, const char* target) {
-    std::printf("%-44s %9.1f ms  %5.2f x plain read   %s\n", what, ms, ms / reference, target);
+    file.finish();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    preferOffscreen();
     QApplication app(argc, argv);
-    // A folder given on the command line is used and kept; otherwise a temporary one.
     QTemporaryDir temporary;
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString folder = arguments.size() > 1 ? arguments[1] : temporary.path();
-    if (folder.isEmpty())
-        qFatal("no temporary folder");
-    core::setExecutableFolder(folder);
+    useProgramFolder(temporary);
 
     std::printf("Generating %d people...\n", kPeople);
     writeArchive();

@@ -59,8 +59,10 @@ MonthlyRevenue monthlyRevenue(const QString& yearFile, const QString& year) {
     } catch (const ArchiveError&) {
         revenue.failed = true;
     }
+    // The binary sum drifts a few units in the last place (ten sales of 0,15 add up to just below
+    // 1,5); its 15-digit text is the decimal sum that is then rounded.
     for (size_t month = 0; month < sums.size(); ++month)
-        revenue.totals[month] = RoundDecimals(sums[month], 0);
+        revenue.totals[month] = RoundDecimals(parseNumber(formatNumber(sums[month])).value_or(0.0), 0);
     return revenue;
 }
 

@@ -47,6 +47,7 @@ private slots:
     void eachFilterLooksInItsOwnField();
     void clickShowsTheDesignatedArticle();
     void importLowersTheChosenOfTwoEqualLines();
+    void importNeverTouchesARecordTheListDidNotShow();
     void refusedQuantities_data();
     void refusedQuantities();
     void importWithoutStockChangeWritesNothing();
@@ -153,6 +154,29 @@ void ArticleImportTest::importLowersTheChosenOfTwoEqualLines() {
     QCOMPARE(archiveRecord(bytes, 3).bytes(), expected.bytes());
 }
 
+void ArticleImportTest::importNeverTouchesARecordTheListDidNotShow() {
+    // The third article gives the same line but is left out by the type filter.
+    Record first = article(1, "A1", "10", "2,50");
+    Record second = article(2, "A1", "10", "2,50");
+    Record unlisted = article(3, "A1", "10", "2,50");
+    first.setText(Tipologia, "Lampade");
+    second.setText(Tipologia, "Lampade");
+    unlisted.setText(Tipologia, "Sedie");
+    writeArchiveFile(kArchiveName, {first, second, unlisted});
+    dialog->txtTipologia->setText("Lampade");
+    search();
+    QCOMPARE(dialog->lstRecords->count(), 2);
+    selectLine(0);
+    QCOMPARE(dialog->lblPosizione->text(), QStringLiteral("2"));
+    QTest::mouseClick(dialog->btnAggiorna, Qt::LeftButton);
+    QVERIFY(harness->messages.isEmpty());
+    QCOMPARE(imported, (QList<std::pair<QString, int>>{{QStringLiteral("12,2"), 2}}));
+    const QByteArray bytes = harness->fileBytes(kArchiveName);
+    QCOMPARE(archiveRecord(bytes, 1).bytes(), first.bytes());
+    QCOMPARE(archiveRecord(bytes, 2).trimmed(Giacenza), QStringLiteral("9"));
+    QCOMPARE(archiveRecord(bytes, 3).bytes(), unlisted.bytes());
+}
+
 void ArticleImportTest::refusedQuantities_data() {
     QTest::addColumn<QString>("stock");
     QTest::addColumn<QString>("quantity");
@@ -166,6 +190,14 @@ void ArticleImportTest::refusedQuantities_data() {
                           << "0";
     QTest::newRow("comma") << "3"
                            << "1,5";
+    QTest::newRow("negative") << "3"
+                              << "-1";
+    QTest::newRow("pasted text") << "3"
+                                 << "due";
+    QTest::newRow("seven digits") << "99999999"
+                                  << "1000000";
+    QTest::newRow("value too long") << "99999999999999"
+                                    << "1";
 }
 
 void ArticleImportTest::refusedQuantities() {

@@ -25,30 +25,34 @@ class RevenueRulesTest : public QObject {
 private slots:
     void monthsAreSummedAndRoundedToWholeEuros() {
         Harness harness;
-        test_records::writeArchiveFile(kYearFile, {
-                                                      sale("05/03/2026", "10,40"),
-                                                      sale("20/03/2026", "10,20"),
-                                                      sale("01/04/2026", "10,50"),
-                                                      sale("30/05/2026", "10,49"),
-                                                      sale("01/01/2026", "2,5"),
-                                                      sale("02/01/2026", "-5"),
-                                                      sale("31/12/2026", "0,5"),
-                                                      sale("15/06/2026", "100"),
-                                                      sale("15/06/2026", "abc"),
-                                                      sale("16/06/2026", ""),
-                                                      // Another year inside this year's file.
-                                                      sale("15/06/2025", "1000"),
-                                                      sale("15/06/202", "1000"),
-                                                      // Dates with no month in its place.
-                                                      sale("15/13/2026", "1000"),
-                                                      sale("15/00/2026", "1000"),
-                                                      sale("5/6/2026", "1000"),
-                                                      sale("", "1000"),
-                                                  });
+        std::vector<Record> records = {
+            sale("05/03/2026", "10,40"),
+            sale("20/03/2026", "10,20"),
+            sale("01/04/2026", "10,50"),
+            sale("30/05/2026", "10,49"),
+            sale("01/01/2026", "2,5"),
+            sale("02/01/2026", "-5"),
+            sale("31/12/2026", "0,5"),
+            sale("15/06/2026", "100"),
+            sale("15/06/2026", "abc"),
+            sale("16/06/2026", ""),
+            // Another year inside this year's file.
+            sale("15/06/2025", "1000"),
+            sale("15/06/202", "1000"),
+            // Dates with no month in its place.
+            sale("15/13/2026", "1000"),
+            sale("15/00/2026", "1000"),
+            sale("5/6/2026", "1000"),
+            sale("", "1000"),
+        };
+        // Ten sales of 0,15 make 1,50 exactly, which rounds up although their binary sum lies below.
+        for (int i = 0; i < 10; ++i)
+            records.push_back(sale("10/07/2026", "0,15"));
+        test_records::writeArchiveFile(kYearFile, records);
         const auto revenue = sales::monthlyRevenue(kYearFile, QStringLiteral(" 2026 "));
         QVERIFY(!revenue.failed);
         // January: 2,5 - 5 = -2,5, which rounds up to -2.
-        const std::array<double, 12> expected = {-2, 0, 21, 11, 10, 100, 0, 0, 0, 0, 0, 1};
+        const std::array<double, 12> expected = {-2, 0, 21, 11, 10, 100, 2, 0, 0, 0, 0, 1};
         for (int month = 0; month < 12; ++month)
             QVERIFY2(
                 revenue.totals[size_t(month)] == expected[size_t(month)],
