@@ -42,6 +42,12 @@ struct Command {
     CommandSize size = CommandSize::Normal;
 };
 
+// A command that several cards declare alike (cmdNuovo, cmdSalva, cmdTrova, cmdStampa, btnCodFisc ...):
+// its picture, caption, hint and size come from one table by name. A card whose wording differs
+// declares the whole Command itself. A name not in the table is a programming error.
+//   sharedCommand(CARD_CONTROL(cmdNuovo), [this] { cmdNuovoClick(); }),
+Command sharedCommand(QToolButton** control, const char* name, std::function<void()> handler);
+
 class CommandSet {
 public:
     // Pictures of `pictureSize` pixels (small ones 20); the window itself empties the hint line.
