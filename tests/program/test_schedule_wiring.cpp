@@ -46,6 +46,7 @@ private slots:
     void customerCardLaunchesTheQuickAppointment();
     void customerPickerWritesTheCustomerBoxes();
     void staffPickerWritesAgentAndOperator();
+    void searchReturnLoadsTheCard();
 
 private:
     void openScheduleYear() {
@@ -182,6 +183,28 @@ void ScheduleWiringTest::staffPickerWritesAgentAndOperator() {
     }
     QCOMPARE(frmScadenzario->txtBeneficiario->text(), QStringLiteral("Bianchi Anna"));
     QCOMPARE(frmScadenzario->txtAnticipi->text(), QStringLiteral("Bianchi Anna"));
+}
+
+void ScheduleWiringTest::searchReturnLoadsTheCard() {
+    using namespace schedule;
+    test_records::writeArchiveFile(QStringLiteral("2026.sca"), {test_records::distinctRecord(kLayout, 1),
+                                                                test_records::distinctRecord(kLayout, 2)});
+    openScheduleYear();
+    const auto text = [](Field f) { return test_records::distinctText(kLayout, f, 2); };
+    harness->dialogDrivers.push_back([&text](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaScadenzario*>(dialog);
+        QVERIFY(search);
+        QCOMPARE(search->lblMemory->text(), QStringLiteral("Scadenzario"));
+        QTest::keyClicks(search->txtPagatore, text(Pagatore));
+        QTest::mouseClick(search->btnCerca, Qt::LeftButton);
+        QCOMPARE(search->lstRecords->count(), 1);
+        doubleClickFirstLine(search->lstRecords);
+    });
+    QTest::mouseClick(frmScadenzario->cmdTrova, Qt::LeftButton);
+    QCOMPARE(harness->dialogsShown, QStringList{QStringLiteral("TfrmTrovaScadenzario")});
+    QCOMPARE(frmScadenzario->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(frmScadenzario->txtPagatore->text(), text(Pagatore));
+    QCOMPARE(frmScadenzario->txtDettagli->text(), text(Dettagli));
 }
 
 QTEST_MAIN(ScheduleWiringTest)

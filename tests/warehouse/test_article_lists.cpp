@@ -1,5 +1,7 @@
 #include "common/result_list.h"
+#include "common/spreadsheet_export.h"
 #include "core/archive.h"
+#include "support/file_size_limit.h"
 #include "support/harness.h"
 #include "support/records.h"
 #include "support/spreadsheet_files.h"
@@ -72,6 +74,7 @@ private slots:
     void exportColumns();
     void exportBytes();
     void exportEmptyArchive();
+    void exportFailsOnFullDevice();
 };
 
 void ArticleListsTest::init() {
@@ -351,6 +354,28 @@ void ArticleListsTest::exportEmptyArchive() {
     QCOMPARE(bytes.count("<td style=\"text-align: left;\"></td>"), 10 * 23);
     QVERIFY(!bytes.contains("Sottoscorta"));
     QVERIFY(harness.opened.isEmpty());
+}
+
+void ArticleListsTest::exportFailsOnFullDevice() {
+    Harness harness;
+    test_records::writeArchiveFile(
+        kArchiveName, {test_records::distinctRecord(kLayout, 1), test_records::distinctRecord(kLayout, 2)});
+    const QByteArray archiveBefore = harness.fileBytes(kArchiveName);
+    TfrmExpMagazzino window;
+    showForTest(&window);
+    harness.answers = {true, true};
+    {
+        // Room for the start of the file only: the export must not claim success.
+        FileSizeLimit limit(1000);
+        QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
+    }
+    QCOMPARE(harness.questions, QStringList{kExportQuestionText});
+    QCOMPARE(harness.onlyMessage().kind, MessageKind::Plain);
+    QCOMPARE(harness.onlyMessage().text, kExportFailureText);
+    QVERIFY(harness.opened.isEmpty());
+    QCOMPARE(harness.fileBytes(kArchiveName), archiveBefore);
+    QCOMPARE(window.grdRecords->grid()->rowCount(), 2);
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(ArticleListsTest)
