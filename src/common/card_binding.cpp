@@ -386,6 +386,16 @@ void CardFile::showArchiveError() const {
     showMessage(m_errorKind, kArchiveErrorText);
 }
 
+void CardFile::show(const RecordView& record, int recordNumber) const {
+    m_binding.load(record);
+    m_position->setText(QString::number(recordNumber));
+}
+
+void CardFile::clear() const {
+    m_binding.reset();
+    m_position->clear();
+}
+
 void CardFile::browse(BrowseCommand command) const {
     // At record 1 back does nothing, without even opening the archive.
     if (command == BrowseCommand::Back && trimText(m_position->text()) == QStringLiteral("1"))
@@ -397,8 +407,7 @@ void CardFile::browse(BrowseCommand command) const {
         case BrowseStep::Action::Load: {
             const Record record = archive.read(step.record);
             archive.close();
-            m_binding.load(record.view());
-            m_position->setText(QString::number(step.record));
+            show(record.view(), step.record);
             break;
         }
         case BrowseStep::Action::EmptyArchive:

@@ -236,6 +236,11 @@ public:
     //   m_commands->add(m_file->browseCommands(*this));
     std::vector<Command> browseCommands(CardBrowsing& browsing) const;
 
+    // A record into the card (a search's or a list's return): its fields and its number.
+    void show(const RecordView& record, int recordNumber) const;
+    // The card emptied for a new record: the binding's reset and no number. The focus is the caller's.
+    void clear() const;
+
     // The browse table; a loaded record goes through the binding and sets the position.
     void browse(BrowseCommand command) const;
 

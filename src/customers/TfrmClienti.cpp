@@ -200,8 +200,7 @@ TfrmClienti::TfrmClienti(QWidget* parent) : CardWindow(parent) {
 TfrmClienti::~TfrmClienti() = default;
 
 void TfrmClienti::loadCard(const RecordView& record, int recordNumber) {
-    m_binding->load(record);
-    lblPosizione->setText(QString::number(recordNumber));
+    m_file->show(record, recordNumber);
 }
 
 Record TfrmClienti::cardRecord() const {
@@ -209,8 +208,7 @@ Record TfrmClienti::cardRecord() const {
 }
 
 void TfrmClienti::ResetCustomerCard() {
-    m_binding->reset();
-    lblPosizione->clear();
+    m_file->clear();
     txtCliente->setFocus(Qt::OtherFocusReason);
 }
 

@@ -233,8 +233,7 @@ SaleTexts TfrmRegistro::saleTexts() const {
 }
 
 void TfrmRegistro::loadSale(const RecordView& sale, int recordNumber) {
-    m_binding->load(sale);
-    lblPosizione->setText(QString::number(recordNumber));
+    m_file->show(sale, recordNumber);
 }
 
 void TfrmRegistro::takeCustomer(const RecordView& customer) {
@@ -267,13 +266,12 @@ void TfrmRegistro::ResetSaleCard() {
     const QString year = lblAnnoRit->text();
     const QString date = lblDataRit->text();
     const QString time = lblOraRit->text();
-    m_binding->reset();
+    m_file->clear();
     lblAnnoRit->setText(year);
     lblDataRit->setText(date);
     lblOraRit->setText(time);
     impRitiroClick();
     impOraRitClick();
-    lblPosizione->clear();
     txtGiornoRit->setFocus(Qt::OtherFocusReason);
 }
 

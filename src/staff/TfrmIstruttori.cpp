@@ -214,8 +214,7 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
 TfrmIstruttori::~TfrmIstruttori() = default;
 
 void TfrmIstruttori::loadCard(const RecordView& record, int recordNumber) {
-    m_binding->load(record);
-    lblPosizione->setText(QString::number(recordNumber));
+    m_file->show(record, recordNumber);
 }
 
 std::optional<platform::ReportDocument> TfrmIstruttori::currentSheet() {
@@ -232,12 +231,11 @@ CardTexts TfrmIstruttori::cardTexts() const {
 }
 
 void TfrmIstruttori::ResetStaffCard() {
-    m_binding->reset();
+    m_file->clear();
     const QString today = formatDate(QDate::currentDate());
     txtDecorrenza->setText(today);
     txtScadenza->setText(today);
     txtPreavviso->setText(QStringLiteral("0"));
-    lblPosizione->clear();
     txtCognome->setFocus(Qt::OtherFocusReason);
 }
 

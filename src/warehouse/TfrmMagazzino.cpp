@@ -230,8 +230,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : CardWindow(parent) {
 TfrmMagazzino::~TfrmMagazzino() = default;
 
 void TfrmMagazzino::loadCard(const RecordView& record, int recordNumber) {
-    m_binding->load(record);
-    lblPosizione->setText(QString::number(recordNumber));
+    m_file->show(record, recordNumber);
 }
 
 Record TfrmMagazzino::cardRecord() const {
@@ -239,8 +238,7 @@ Record TfrmMagazzino::cardRecord() const {
 }
 
 void TfrmMagazzino::ResetArticleCard() {
-    m_binding->reset();
-    lblPosizione->clear();
+    m_file->clear();
     txtCodice->setFocus(Qt::OtherFocusReason);
 }
 
