@@ -32,10 +32,8 @@ TfrmClienti* frmClienti = nullptr;
 
 using namespace customers;
 
-TfrmClienti::TfrmClienti(QWidget* parent) : CardWindow(parent) {
-    setWindowTitle(QStringLiteral(" Corvinaro - Anagrafica Clienti"));
-    setWindowState(Qt::WindowMaximized);
-    resize(1280, 720);
+TfrmClienti::TfrmClienti(QWidget* parent)
+    : CardWindow(parent, QStringLiteral(" Corvinaro - Anagrafica Clienti")) {
 
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("panScheda"));

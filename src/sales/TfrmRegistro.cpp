@@ -39,10 +39,8 @@ TfrmRegistro* frmRegistro = nullptr;
 
 using namespace sales;
 
-TfrmRegistro::TfrmRegistro(QWidget* parent) : CardWindow(parent) {
-    setWindowTitle(QStringLiteral(" Corvinaro - Registro vendite"));
-    setWindowState(Qt::WindowMaximized);
-    resize(1280, 720);
+TfrmRegistro::TfrmRegistro(QWidget* parent)
+    : CardWindow(parent, QStringLiteral(" Corvinaro - Registro vendite")) {
 
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("panScheda"));

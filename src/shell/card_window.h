@@ -1,12 +1,15 @@
 #pragma once
 #include "common/forms.h"
 
+#include <QString>
+
 // The main window of an area's card: every showing and "Nuovo" empty the card for a new record,
 // "Esci" closes it, and closing goes back to the start window.
 class CardWindow : public Form {
     Q_OBJECT
 public:
-    using Form::Form;
+    // Maximised (1280 x 720 when restored), with the area's caption.
+    CardWindow(QWidget* parent, const QString& caption);
 
 public slots:
     void cmdNuovoClick() { resetCard(); }

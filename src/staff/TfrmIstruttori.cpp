@@ -32,10 +32,8 @@ TfrmIstruttori* frmIstruttori = nullptr;
 
 using namespace staff;
 
-TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
-    setWindowTitle(QStringLiteral(" Corvinaro - Operatori e Agenti"));
-    setWindowState(Qt::WindowMaximized);
-    resize(1280, 720);
+TfrmIstruttori::TfrmIstruttori(QWidget* parent)
+    : CardWindow(parent, QStringLiteral(" Corvinaro - Operatori e Agenti")) {
 
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("panScheda"));

@@ -52,10 +52,8 @@ QGroupBox* section(QWidget* parent, const char* name, const QString& title) {
 
 } // namespace
 
-TfrmMagazzino::TfrmMagazzino(QWidget* parent) : CardWindow(parent) {
-    setWindowTitle(QStringLiteral(" Corvinaro - Magazzino Prodotti e Servizi"));
-    setWindowState(Qt::WindowMaximized);
-    resize(1280, 720);
+TfrmMagazzino::TfrmMagazzino(QWidget* parent)
+    : CardWindow(parent, QStringLiteral(" Corvinaro - Magazzino Prodotti e Servizi")) {
 
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("panScheda"));
