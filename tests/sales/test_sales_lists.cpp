@@ -82,6 +82,7 @@ private slots:
     void dailyListAsksForTheDay();
     void monthlyListIgnoresCaseOfTheMonth();
     void emptyFileKeepsThePanel();
+    void inaccessibleYearFileStopsSilently();
     void helpOfEachWindow();
 
 private:
@@ -222,6 +223,28 @@ void SalesListsTest::emptyFileKeepsThePanel() {
     QCOMPARE(harness->dialogsShown, QStringList{"TfrmGuida"});
     QTest::mouseClick(list.icoEsci, Qt::LeftButton);
     QVERIFY(!list.isVisible());
+}
+
+void SalesListsTest::inaccessibleYearFileStopsSilently() {
+    // A folder where the year file should be: nothing is listed, nothing said, nothing created over it.
+    QVERIFY(QDir(harness->folder()).mkdir("2026.ven"));
+    TfrmRiepAnnualeReg yearly;
+    showForTest(&yearly);
+    TfrmExpRegistro exporter;
+    showForTest(&exporter);
+    TfrmRiepGiornalieroReg daily;
+    showForTest(&daily);
+    QTest::mouseClick(daily.btnVisualizza, Qt::LeftButton);
+    TfrmRiepMensileReg monthly;
+    showForTest(&monthly);
+    QTest::mouseClick(monthly.btnVisualizza, Qt::LeftButton);
+    QVERIFY(harness->messages.isEmpty());
+    QVERIFY(daily.panAnno->isVisible());
+    QVERIFY(monthly.panAnno->isVisible());
+    for (ExportWindow* list : std::initializer_list<ExportWindow*>{&yearly, &exporter, &daily, &monthly})
+        for (int row = 0; row < list->grdRecords->rows(); ++row)
+            QVERIFY(list->grdRecords->cell(row, 1).toString().isEmpty());
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 void SalesListsTest::helpOfEachWindow() {
