@@ -232,10 +232,8 @@ void TfrmClienti::cmdCartellaClick() {
                            "soltanto dopo che la scheda è stata inserita in archivio."));
         return;
     }
-    auto* dialog = new TfrmCartella(this);
-    dialog->lblMemory->setText(position);
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmCartella>(
+        this, [&](TfrmCartella* dialog) { dialog->lblMemory->setText(position); });
 }
 
 platform::ReportDocument TfrmClienti::customerSheet() const {
@@ -262,20 +260,14 @@ void TfrmClienti::cmdFileClick() {
     openAttachments(this, QStringLiteral("clienti"));
 }
 void TfrmClienti::cmdTrovaClick() {
-    auto* dialog = new TfrmTrovaClienti(this);
-    dialog->lblMemory->setText(QStringLiteral("clienti"));
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmTrovaClienti>(
+        this, [&](TfrmTrovaClienti* dialog) { dialog->lblMemory->setText(QStringLiteral("clienti")); });
 }
 void TfrmClienti::cmdRicontattaClick() {
-    auto* dialog = new TfrmRicontatta(this);
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmRicontatta>(this);
 }
 void TfrmClienti::cmdEsportaClick() {
-    auto* dialog = new TfrmExpClienti(this);
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmExpClienti>(this);
 }
 void TfrmClienti::cmdGuidaClick() {
     showHelp(this, kCustomerHelpTitle, customerHelpParagraphs());

@@ -14,4 +14,13 @@ void setModalDriver(ModalDriver driver);
 
 void showModal(QDialog* dialog);
 
+// A new modal instance owned by `owner`: `fill` sets it up, it is shown, then freed.
+template <typename Dialog>
+void showOwnedModal(QWidget* owner, const std::function<void(Dialog*)>& fill = {}) {
+    Dialog dialog(owner);
+    if (fill)
+        fill(&dialog);
+    showModal(&dialog);
+}
+
 } // namespace platform

@@ -340,57 +340,47 @@ void TfrmRegistro::cmdGuidaClick() {
     showHelp(this, QStringLiteral("Applicazione Registro vendite."), saleCardHelpParagraphs());
 }
 
-namespace {
-
-template <typename Dialog> void runDialog(QWidget* owner, const std::function<void(Dialog*)>& fill = {}) {
-    auto dialog = std::make_unique<Dialog>(owner);
-    if (fill)
-        fill(dialog.get());
-    platform::showModal(dialog.get());
-}
-
-} // namespace
-
 void TfrmRegistro::impClienteClick() {
-    runDialog<TfrmTrovaClienti>(
+    platform::showOwnedModal<TfrmTrovaClienti>(
         this, [](TfrmTrovaClienti* picker) { picker->lblMemory->setText(QStringLiteral("registro")); });
 }
 
 void TfrmRegistro::impArticoloClick() {
-    runDialog<TfrmImportaMagazzino>(this, [](TfrmImportaMagazzino* import) {
+    platform::showOwnedModal<TfrmImportaMagazzino>(this, [](TfrmImportaMagazzino* import) {
         import->lblMemory->setText(QStringLiteral("registro"));
         import->txtQuant->setText(QStringLiteral("1"));
     });
 }
 
 void TfrmRegistro::cmdTrovaClick() {
-    runDialog<TfrmTrovaRegistro>(
+    platform::showOwnedModal<TfrmTrovaRegistro>(
         this, [](TfrmTrovaRegistro* search) { search->lblMemory->setText(QStringLiteral("registro")); });
 }
 
 void TfrmRegistro::cmdRiepGiornalieroClick() {
     const QString year = trimText(lblAnnoRit->text());
-    runDialog<TfrmRiepGiornalieroReg>(
+    platform::showOwnedModal<TfrmRiepGiornalieroReg>(
         this, [&year](TfrmRiepGiornalieroReg* list) { list->lblAnno->setText(year); });
 }
 
 void TfrmRegistro::cmdRiepMensileClick() {
     const QString year = trimText(lblAnnoRit->text());
-    runDialog<TfrmRiepMensileReg>(this, [&year](TfrmRiepMensileReg* list) { list->lblAnno->setText(year); });
+    platform::showOwnedModal<TfrmRiepMensileReg>(
+        this, [&year](TfrmRiepMensileReg* list) { list->lblAnno->setText(year); });
 }
 
 void TfrmRegistro::cmdRiepAnnualeClick() {
-    runDialog<TfrmRiepAnnualeReg>(this);
+    platform::showOwnedModal<TfrmRiepAnnualeReg>(this);
 }
 
 void TfrmRegistro::cmdEsportaClick() {
-    runDialog<TfrmExpRegistro>(this);
+    platform::showOwnedModal<TfrmExpRegistro>(this);
 }
 
 void TfrmRegistro::cmdAnteprimaClick() {
-    runDialog<TfrmAnteprimaRegistro>(this);
+    platform::showOwnedModal<TfrmAnteprimaRegistro>(this);
 }
 
 void TfrmRegistro::cmdStampaClick() {
-    runDialog<TfrmStampaRegistro>(this);
+    platform::showOwnedModal<TfrmStampaRegistro>(this);
 }

@@ -32,17 +32,6 @@ TfrmIstruttori* frmIstruttori = nullptr;
 
 using namespace staff;
 
-namespace {
-
-// Opens a new modal instance owned by the card and frees it afterwards.
-template <typename Window> void openOwned(QWidget* owner) {
-    auto* dialog = new Window(owner);
-    platform::showModal(dialog);
-    delete dialog;
-}
-
-} // namespace
-
 TfrmIstruttori::TfrmIstruttori(QWidget* parent) : CardWindow(parent) {
     setWindowTitle(QStringLiteral(" Corvinaro - Operatori e Agenti"));
     setWindowState(Qt::WindowMaximized);
@@ -263,25 +252,23 @@ void TfrmIstruttori::cmdSalvaClick() {
 }
 
 void TfrmIstruttori::cmdTrovaClick() {
-    auto* dialog = new TfrmTrovaIstruttori(this);
-    dialog->lblMemory->setText(QStringLiteral("istruttori"));
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmTrovaIstruttori>(
+        this, [&](TfrmTrovaIstruttori* dialog) { dialog->lblMemory->setText(QStringLiteral("istruttori")); });
 }
 void TfrmIstruttori::cmdFileClick() {
     openAttachments(this, QStringLiteral("istruttori"));
 }
 void TfrmIstruttori::cmdAnteprimaClick() {
-    openOwned<TfrmAnteprimaIstruttore>(this);
+    platform::showOwnedModal<TfrmAnteprimaIstruttore>(this);
 }
 void TfrmIstruttori::cmdStampaClick() {
-    openOwned<TfrmStampaIstruttore>(this);
+    platform::showOwnedModal<TfrmStampaIstruttore>(this);
 }
 void TfrmIstruttori::cmdEsportaClick() {
-    openOwned<TfrmExpIstruttori>(this);
+    platform::showOwnedModal<TfrmExpIstruttori>(this);
 }
 void TfrmIstruttori::cmdScadutiClick() {
-    openOwned<TfrmDaRinnovare>(this);
+    platform::showOwnedModal<TfrmDaRinnovare>(this);
 }
 void TfrmIstruttori::cmdGuidaClick() {
     showHelp(this, kStaffHelpTitle, staffHelpParagraphs());

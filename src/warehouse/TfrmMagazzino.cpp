@@ -346,13 +346,12 @@ void TfrmMagazzino::btnValoreClick() {
 void TfrmMagazzino::openStockDialog(const QString& mode) {
     defaultIfEmpty(txtGiacenza, "0");
     const QString stock = trimText(txtGiacenza->text());
-    auto* dialog = new TfrmGiacenza(this);
-    dialog->lblAggiunta->setText(mode);
-    dialog->txtGiacenza->setText(stock);
-    dialog->txtTotale->setText(stock);
-    dialog->txtAggiunta->setText(QStringLiteral("0"));
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmGiacenza>(this, [&](TfrmGiacenza* dialog) {
+        dialog->lblAggiunta->setText(mode);
+        dialog->txtGiacenza->setText(stock);
+        dialog->txtTotale->setText(stock);
+        dialog->txtAggiunta->setText(QStringLiteral("0"));
+    });
 }
 
 void TfrmMagazzino::btnAggiungiClick() {
@@ -364,13 +363,12 @@ void TfrmMagazzino::btnSottraiClick() {
 }
 
 void TfrmMagazzino::btnPneumaticiClick() {
-    auto* dialog = new TfrmDatiPneumatici(this);
-    dialog->txtConsumo->setText(trimText(memConsumo->text()));
-    dialog->txtAderenza->setText(trimText(memAderenza->text()));
-    dialog->txtRumore->setText(trimText(memRumore->text()));
-    dialog->txtOnde->setText(trimText(memOnde->text()));
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmDatiPneumatici>(this, [&](TfrmDatiPneumatici* dialog) {
+        dialog->txtConsumo->setText(trimText(memConsumo->text()));
+        dialog->txtAderenza->setText(trimText(memAderenza->text()));
+        dialog->txtRumore->setText(trimText(memRumore->text()));
+        dialog->txtOnde->setText(trimText(memOnde->text()));
+    });
 }
 
 platform::ReportDocument TfrmMagazzino::articleSheet() const {
@@ -405,22 +403,16 @@ void TfrmMagazzino::cmdFileClick() {
 }
 
 void TfrmMagazzino::cmdTrovaClick() {
-    auto* dialog = new TfrmTrovaMagazzino(this);
-    dialog->lblMemory->setText(QStringLiteral("magazzino"));
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmTrovaMagazzino>(
+        this, [&](TfrmTrovaMagazzino* dialog) { dialog->lblMemory->setText(QStringLiteral("magazzino")); });
 }
 
 void TfrmMagazzino::cmdSottoscortaClick() {
-    auto* dialog = new TfrmSottoscorta(this);
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmSottoscorta>(this);
 }
 
 void TfrmMagazzino::cmdEsportaClick() {
-    auto* dialog = new TfrmExpMagazzino(this);
-    platform::showModal(dialog);
-    delete dialog;
+    platform::showOwnedModal<TfrmExpMagazzino>(this);
 }
 
 void TfrmMagazzino::cmdGuidaClick() {

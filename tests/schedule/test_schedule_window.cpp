@@ -74,6 +74,7 @@ private slots:
     void cleanup();
     void openingAYear_data();
     void openingAYear();
+    void yearBoxTakesFourDigitsAndEnterMovesToApri();
     void alarmFindsImminentItemsPastABadRecord();
     void alarmWithoutImminentItemsOrFile();
     void alarmKeepsItsStateWhenTheFileCannotBeRead();
@@ -114,6 +115,8 @@ void ScheduleWindowTest::openingAYear_data() {
     QTest::newRow("four digits") << "2017" << true;
     QTest::newRow("three digits") << "201" << false;
     QTest::newRow("empty") << "" << false;
+    QTest::newRow("four characters, a blank among them") << " 201" << false;
+    QTest::newRow("four characters, a letter among them") << "2O17" << false;
 }
 
 void ScheduleWindowTest::openingAYear() {
@@ -123,6 +126,7 @@ void ScheduleWindowTest::openingAYear() {
     showForTest(frmScadenzario);
     QCOMPARE(frmScadenzario->txtAnno->text(), kThisYear);
     harness.clearMessages();
+    const QString fileBefore = frmScadenzario->lblFile->text();
     openYear(year);
     if (!opens) {
         QCOMPARE(harness.onlyMessage().kind, MessageKind::Warning);
@@ -131,6 +135,8 @@ void ScheduleWindowTest::openingAYear() {
         QVERIFY(frmScadenzario->panAvvio->isVisible());
         QVERIFY(!frmScadenzario->panContainer->isVisible());
         QCOMPARE(frmScadenzario->windowTitle(), QStringLiteral(" Corvinaro - Scadenzario e Appuntamenti"));
+        QCOMPARE(frmScadenzario->lblFile->text(), fileBefore);
+        QVERIFY(frmScadenzario->txtAnno->hasFocus());
         return;
     }
     QVERIFY(harness.messages.isEmpty());
@@ -145,6 +151,20 @@ void ScheduleWindowTest::openingAYear() {
     QVERIFY(frmScadenzario->txtGiorno->hasFocus());
     // The file is not touched until a card command needs it.
     QVERIFY(!QFile::exists(harness.pathOf(QStringLiteral("2017.sca"))));
+}
+
+void ScheduleWindowTest::yearBoxTakesFourDigitsAndEnterMovesToApri() {
+    Harness harness;
+    showForTest(frmScadenzario);
+    QLineEdit* year = frmScadenzario->txtAnno;
+    year->selectAll();
+    QTest::keyClicks(year, QStringLiteral("2a0-1 7,9"));
+    QCOMPARE(year->text(), QStringLiteral("2017"));
+    // Enter hands the focus to Apri without pressing it.
+    QTest::keyClick(year, Qt::Key_Return);
+    QVERIFY(frmScadenzario->btnApri->hasFocus());
+    QVERIFY(frmScadenzario->panAvvio->isVisible());
+    QVERIFY(harness.messages.isEmpty());
 }
 
 void ScheduleWindowTest::alarmFindsImminentItemsPastABadRecord() {
