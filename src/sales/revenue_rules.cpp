@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "sales/sale_record.h"
 
+#include <cmath>
 #include <limits>
 
 namespace sales {
@@ -39,12 +40,25 @@ int monthIndex(QByteArrayView month) {
     return number >= 1 && number <= 12 ? number - 1 : -1;
 }
 
+// A running sum that carries what each addition loses to binary rounding, so that many small
+// amounts still add up to their decimal total.
+struct CompensatedSum {
+    double sum = 0;
+    double lost = 0;
+    void add(double value) {
+        const double next = sum + value;
+        lost += std::abs(sum) >= std::abs(value) ? (sum - next) + value : (value - next) + sum;
+        sum = next;
+    }
+    double value() const { return sum + lost; }
+};
+
 } // namespace
 
 MonthlyRevenue monthlyRevenue(const QString& yearFile, const QString& year) {
     MonthlyRevenue revenue;
     const QByteArray wanted = trimText(year).toLatin1();
-    std::array<double, 12> sums{};
+    std::array<CompensatedSum, 12> sums{};
     try {
         Archive archive(yearFile, kLayout);
         archive.forEach([&](const RecordView& sale, int) {
@@ -53,16 +67,17 @@ MonthlyRevenue monthlyRevenue(const QString& yearFile, const QString& year) {
             if (month < 0 || datePart(date, 6, 4) != QByteArrayView(wanted))
                 return;
             // An amount that does not read counts nothing.
-            sums[size_t(month)] += parseNumber(sale.storedBytes(Importo)).value_or(0.0);
+            sums[size_t(month)].add(parseNumber(sale.storedBytes(Importo)).value_or(0.0));
         });
         archive.close();
     } catch (const ArchiveError&) {
         revenue.failed = true;
     }
-    // The binary sum drifts a few units in the last place (ten sales of 0,15 add up to just below
-    // 1,5); its 15-digit text is the decimal sum that is then rounded.
+    // What is left of the binary drift lies beyond the 15th digit: that text is the decimal sum, which
+    // is then rounded (ninety sales of 0,05 make 4,5 and so 5 euros).
     for (size_t month = 0; month < sums.size(); ++month)
-        revenue.totals[month] = RoundDecimals(parseNumber(formatNumber(sums[month])).value_or(0.0), 0);
+        revenue.totals[month] =
+            RoundDecimals(parseNumber(formatNumber(sums[month].value())).value_or(0.0), 0);
     return revenue;
 }
 

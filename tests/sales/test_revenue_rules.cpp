@@ -48,11 +48,14 @@ private slots:
         // Ten sales of 0,15 make 1,50 exactly, which rounds up although their binary sum lies below.
         for (int i = 0; i < 10; ++i)
             records.push_back(sale("10/07/2026", "0,15"));
+        // Ninety of 0,05 make 4,50: a plain running sum drifts below it even in 15 digits.
+        for (int i = 0; i < 90; ++i)
+            records.push_back(sale("10/08/2026", "0,05"));
         test_records::writeArchiveFile(kYearFile, records);
         const auto revenue = sales::monthlyRevenue(kYearFile, QStringLiteral(" 2026 "));
         QVERIFY(!revenue.failed);
         // January: 2,5 - 5 = -2,5, which rounds up to -2.
-        const std::array<double, 12> expected = {-2, 0, 21, 11, 10, 100, 2, 0, 0, 0, 0, 1};
+        const std::array<double, 12> expected = {-2, 0, 21, 11, 10, 100, 2, 5, 0, 0, 0, 1};
         for (int month = 0; month < 12; ++month)
             QVERIFY2(
                 revenue.totals[size_t(month)] == expected[size_t(month)],

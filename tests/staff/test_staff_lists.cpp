@@ -95,6 +95,7 @@ private slots:
     void cleanup();
     void renewalListFollowsTheRule();
     void renewalListLoadsTheLaterOfEqualLines();
+    void newCardSavedWithItsDefaultsIsDueAtOnce();
     void renewalListFindPrintAndEmptyArchive();
     void exportGridColumns();
     void exportWritesTheGridByteForByte();
@@ -163,6 +164,24 @@ void StaffListsTest::renewalListLoadsTheLaterOfEqualLines() {
     QCOMPARE(frmIstruttori->txtCodFisc->text(), QStringLiteral("SECONDO"));
     QCOMPARE(frmIstruttori->lblPosizione->text(), QStringLiteral("2"));
     QCOMPARE(frmIstruttori->txtPreavviso->text(), QStringLiteral("10"));
+}
+
+void StaffListsTest::newCardSavedWithItsDefaultsIsDueAtOnce() {
+    Harness harness;
+    showForTest(frmIstruttori);
+    QTest::keyClicks(frmIstruttori->txtCognome, QStringLiteral("Neri"));
+    QTest::keyClicks(frmIstruttori->txtNome, QStringLiteral("Ada"));
+    QTest::mouseClick(frmIstruttori->cmdSalva, Qt::LeftButton);
+    QCOMPARE(frmIstruttori->lblPosizione->text(), QStringLiteral("1"));
+    QStringList lines;
+    harness.dialogDrivers.push_back([&](QDialog* dialog) {
+        lines = static_cast<TfrmDaRinnovare*>(dialog)->lstRecords->texts();
+        QTest::mouseClick(static_cast<TfrmDaRinnovare*>(dialog)->btnChiudi, Qt::LeftButton);
+    });
+    QTest::mouseClick(frmIstruttori->cmdScaduti, Qt::LeftButton);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.front().startsWith(QStringLiteral("Neri Ada ")));
+    QVERIFY(lines.front().contains(QStringLiteral("Scad. ") + daysFromToday(0)));
 }
 
 void StaffListsTest::renewalListFindPrintAndEmptyArchive() {
