@@ -177,9 +177,10 @@ void TfrmImportaMagazzino::importArticle(StockUpdate update) {
             }
             article->setText(Giacenza, lowered->stock);
             article->setText(Valore, lowered->value);
+            archive.write(number, *article);
+            // Shown only once stored, so a failed write leaves the dialog as it was.
             lblGiacenza->setText(lowered->stock);
             lblValore->setText(lowered->value);
-            archive.write(number, *article);
         }
         archive.close();
     } catch (const ArchiveError&) {

@@ -6,6 +6,7 @@
 #include "sales/sale_lines.h"
 #include "warehouse/article_record.h"
 
+#include "file_size_limit.h"
 #include "harness.h"
 #include "records.h"
 
@@ -53,6 +54,7 @@ private slots:
     void importWithoutStockChangeWritesNothing();
     void noSelectionWarns();
     void archiveFailureDuringImportIsReported();
+    void failedStockWriteLeavesTheDialogAsItWas();
 
 private:
     void search();
@@ -256,6 +258,26 @@ void ArticleImportTest::archiveFailureDuringImportIsReported() {
     QVERIFY(dialog->isVisible());
     QVERIFY(imported.isEmpty());
     QCOMPARE(dialog->lstRecords->selectedRow(), 0);
+}
+
+void ArticleImportTest::failedStockWriteLeavesTheDialogAsItWas() {
+    const Record stored = article(1, "A1", "10", "2,50");
+    writeArchiveFile(kArchiveName, {stored});
+    search();
+    selectLine(0);
+    const QString shownStock = dialog->lblGiacenza->text();
+    const QString shownValue = dialog->lblValore->text();
+    {
+        // The record lies past the limit: rewriting it fails.
+        FileSizeLimit limit(1);
+        QTest::mouseClick(dialog->btnAggiorna, Qt::LeftButton);
+    }
+    QCOMPARE(harness->onlyMessage().text, kArchiveErrorText);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(imported.isEmpty());
+    QCOMPARE(dialog->lblGiacenza->text(), shownStock);
+    QCOMPARE(dialog->lblValore->text(), shownValue);
+    QCOMPARE(harness->fileBytes(kArchiveName), stored.bytes());
 }
 
 QTEST_MAIN(ArticleImportTest)
