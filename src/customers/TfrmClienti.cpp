@@ -34,7 +34,6 @@ using namespace customers;
 
 TfrmClienti::TfrmClienti(QWidget* parent)
     : CardWindow(parent, QStringLiteral(" Corvinaro - Anagrafica Clienti")) {
-
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("panScheda"));
 

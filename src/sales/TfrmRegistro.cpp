@@ -41,7 +41,6 @@ using namespace sales;
 
 TfrmRegistro::TfrmRegistro(QWidget* parent)
     : CardWindow(parent, QStringLiteral(" Corvinaro - Registro vendite")) {
-
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("panScheda"));
 

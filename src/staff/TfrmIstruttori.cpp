@@ -34,7 +34,6 @@ using namespace staff;
 
 TfrmIstruttori::TfrmIstruttori(QWidget* parent)
     : CardWindow(parent, QStringLiteral(" Corvinaro - Operatori e Agenti")) {
-
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("panScheda"));
 

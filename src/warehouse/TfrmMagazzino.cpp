@@ -54,7 +54,6 @@ QGroupBox* section(QWidget* parent, const char* name, const QString& title) {
 
 TfrmMagazzino::TfrmMagazzino(QWidget* parent)
     : CardWindow(parent, QStringLiteral(" Corvinaro - Magazzino Prodotti e Servizi")) {
-
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("panScheda"));
 
