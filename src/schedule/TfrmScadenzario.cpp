@@ -238,21 +238,13 @@ QWidget* TfrmScadenzario::buildCardPanel() {
     m_commands = std::make_unique<CommandSet>(
         panel, panInfo, 28,
         std::vector<Command>{
-            {CARD_CONTROL(cmdNuovo), Nuovo, "Nuovo",
-             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."),
-             [this] { cmdNuovoClick(); }},
-            {CARD_CONTROL(cmdDuplica), Foglio, "Duplica",
-             QStringLiteral(
-                 "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
-             [this] { cmdDuplicaClick(); }},
-            {CARD_CONTROL(cmdSalva), Salva, "Salva", QStringLiteral("Salva la scheda corrente in archivio."),
-             [this] { cmdSalvaClick(); }},
-            {CARD_CONTROL(cmdTrova), Trova, "Trova", QStringLiteral("Trova una scheda in archivio."),
-             [this] { cmdTrovaClick(); }},
+            sharedCommand(CARD_CONTROL(cmdNuovo), [this] { cmdNuovoClick(); }),
+            sharedCommand(CARD_CONTROL(cmdDuplica), [this] { cmdDuplicaClick(); }),
+            sharedCommand(CARD_CONTROL(cmdSalva), [this] { cmdSalvaClick(); }),
+            sharedCommand(CARD_CONTROL(cmdTrova), [this] { cmdTrovaClick(); }),
             {CARD_CONTROL(cmdImporta), Anteprima, "Anteprima",
              QStringLiteral("Visualizza l'anteprima di stampa."), [this] { cmdImportaClick(); }},
-            {CARD_CONTROL(cmdStampa), Stampa, "Stampa", QStringLiteral("Stampa la scheda corrente."),
-             [this] { cmdStampaClick(); }},
+            sharedCommand(CARD_CONTROL(cmdStampa), [this] { cmdStampaClick(); }),
             {CARD_CONTROL(cmdEsporta), Esporta, "Esporta archivio",
              QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
              [this] { cmdEsportaClick(); }},
@@ -268,16 +260,7 @@ QWidget* TfrmScadenzario::buildCardPanel() {
             {CARD_CONTROL(cmdGuida), Guida, "Guida",
              QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
              [this] { imgGuidaClick(); }},
-            {CARD_CONTROL(cmdEsci), Esci, "Esci", QStringLiteral("Esci da questa schermata di lavoro."),
-             [this] { cmdEsciClick(); }},
-            {CARD_CONTROL(cmdPrimo), Primo, "", QStringLiteral("Visualizza la prima scheda in archivio."),
-             [this] { cmdPrimoClick(); }},
-            {CARD_CONTROL(cmdIndietro), Indietro, "",
-             QStringLiteral("Visualizza la scheda precedente in archivio."), [this] { cmdIndietroClick(); }},
-            {CARD_CONTROL(cmdAvanti), Avanti, "",
-             QStringLiteral("Visualizza la scheda successiva in archivio."), [this] { cmdAvantiClick(); }},
-            {CARD_CONTROL(cmdUltimo), Ultimo, "", QStringLiteral("Visualizza l'ultima scheda in archivio."),
-             [this] { cmdUltimoClick(); }},
+            sharedCommand(CARD_CONTROL(cmdEsci), [this] { cmdEsciClick(); }),
             {CARD_CONTROL(impPag), Trova, "", QStringLiteral("Importa i dati dall'archivio degli clienti."),
              [this] { impPagClick(); }, CommandSize::Small},
             {CARD_CONTROL(impAgente), Trova, "",
@@ -286,8 +269,7 @@ QWidget* TfrmScadenzario::buildCardPanel() {
             {CARD_CONTROL(impOperatore), Trova, "",
              QStringLiteral("Importa i dati dall'archivio degli operatori e agenti."),
              [this] { impOperatoreClick(); }, CommandSize::Small},
-            {CARD_CONTROL(btnCodFisc), Controlla, "", QStringLiteral("Controlla il codice fiscale."),
-             [this] { btnCodFiscClick(); }, CommandSize::Small},
+            sharedCommand(CARD_CONTROL(btnCodFisc), [this] { btnCodFiscClick(); }),
         });
     m_commands->hints().add(
         chkDaConfermare,
@@ -368,19 +350,14 @@ QWidget* TfrmScadenzario::buildCardPanel() {
     m_commands->hints().clearOver(card);
     m_commands->hints().clearOver(commands);
 
-    lblPosizione = makeLabel(panel, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(70);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFrameShape(QFrame::StyledPanel);
     m_file = std::make_unique<CardFile>(
-        *m_binding, lblPosizione, [this] { return trimText(lblFile->text()); }, platform::MessageKind::Error);
+        *m_binding, *this, panel, [this] { return trimText(lblFile->text()); }, platform::MessageKind::Error);
+    m_commands->add(m_file->browseCommands(*this));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(panInfo, 1);
     bottom->addSpacing(20);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
-        bottom->addWidget(w);
+    bottom->addLayout(browseRow());
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
     middle->addWidget(commands);
@@ -465,8 +442,7 @@ void TfrmScadenzario::cmdEsciClick() {
 // ---- Card -----------------------------------------------------------------------------------
 
 void TfrmScadenzario::loadCard(const RecordView& record, int recordNumber) {
-    m_binding->load(record);
-    lblPosizione->setText(QString::number(recordNumber));
+    m_file->show(record, recordNumber);
 }
 
 Record TfrmScadenzario::cardRecord() const {
@@ -483,13 +459,12 @@ void TfrmScadenzario::ResetScheduleCard() {
     const QString anno = lblAnno->text();
     const QString data = lblData->text();
     const QString ora = lblOra->text();
-    m_binding->reset();
+    m_file->clear();
     lblAnno->setText(anno);
     lblData->setText(data);
     lblOra->setText(ora);
     txtOreApp->setEditText(QStringLiteral("00"));
     txtMinutiApp->setEditText(QStringLiteral("00"));
-    lblPosizione->clear();
     txtGiorno->setFocus(Qt::OtherFocusReason);
 }
 
@@ -537,19 +512,6 @@ void TfrmScadenzario::cmdSalvaClick() {
         return;
     }
     m_file->save(m_binding->record(), QStringLiteral("La scheda corrente è stata salvata in archivio."));
-}
-
-void TfrmScadenzario::cmdPrimoClick() {
-    m_file->browse(BrowseCommand::First);
-}
-void TfrmScadenzario::cmdIndietroClick() {
-    m_file->browse(BrowseCommand::Back);
-}
-void TfrmScadenzario::cmdAvantiClick() {
-    m_file->browse(BrowseCommand::Forward);
-}
-void TfrmScadenzario::cmdUltimoClick() {
-    m_file->browse(BrowseCommand::Last);
 }
 
 CardTexts TfrmScadenzario::cardTexts() const {

@@ -22,7 +22,7 @@ class MediaPlayer;
 // The schedule window: the start panel (the year to open, the calendar with its day and month
 // views, the alarm for imminent items) and, once a year is open, the appointment card over that
 // year's file.
-class TfrmScadenzario : public Form {
+class TfrmScadenzario : public Form, public CardBrowsing {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget* parent = nullptr);
@@ -78,7 +78,6 @@ public:
     QLineEdit* txtNote;
     QCheckBox* chkDaConfermare;
     QCheckBox* chkEffettuata;
-    QLabel* lblPosizione;
     QLabel* panInfo;
 
     QToolButton* cmdNuovo;
@@ -93,10 +92,6 @@ public:
     QToolButton* cmdEffettuate;
     QToolButton* cmdGuida;
     QToolButton* cmdEsci;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
     QToolButton* impPag;
     QToolButton* impAgente;
     QToolButton* impOperatore;
@@ -121,10 +116,6 @@ public slots:
     void cmdDaConfermareClick();
     void cmdDaEffettuareClick();
     void cmdEffettuateClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void impPagClick();
     void impAgenteClick();
     void impOperatoreClick();
