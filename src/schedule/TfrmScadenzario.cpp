@@ -46,15 +46,6 @@ const QString kAlarmSoundName = QStringLiteral("Avviso.mp3");
 const QString kSheetFailureText =
     QStringLiteral("Attenzione: non è stato possibile completare la stampa della scheda.");
 
-template <typename Dialog> void runDialog(QWidget* owner, const QString& tag = QString()) {
-    auto* dialog = new Dialog(owner);
-    if constexpr (requires { dialog->lblMemory; })
-        if (!tag.isNull())
-            dialog->lblMemory->setText(tag);
-    platform::showModal(dialog);
-    delete dialog;
-}
-
 QLabel* makeHeading(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
@@ -421,13 +412,13 @@ void TfrmScadenzario::btnApriClick() {
 }
 
 void TfrmScadenzario::btnGiornoClick() {
-    runDialog<TfrmExpGiornaliere>(this);
+    platform::showOwnedModal<TfrmExpGiornaliere>(this);
 }
 void TfrmScadenzario::btnMeseClick() {
-    runDialog<TfrmExpMensili>(this);
+    platform::showOwnedModal<TfrmExpMensili>(this);
 }
 void TfrmScadenzario::btnOKClick() {
-    runDialog<TfrmExpImminenti>(this);
+    platform::showOwnedModal<TfrmExpImminenti>(this);
 }
 void TfrmScadenzario::imgGuidaClick() {
     showHelp(this, kScheduleHelpTitle, scheduleHelpParagraphs());
@@ -535,28 +526,34 @@ void TfrmScadenzario::cmdStampaClick() {
 }
 
 void TfrmScadenzario::cmdTrovaClick() {
-    runDialog<TfrmTrovaScadenzario>(this, QStringLiteral("Scadenzario"));
+    platform::showOwnedModal<TfrmTrovaScadenzario>(this, [](TfrmTrovaScadenzario* picker) {
+        picker->lblMemory->setText(QStringLiteral("Scadenzario"));
+    });
 }
 void TfrmScadenzario::cmdEsportaClick() {
-    runDialog<TfrmExpScadenzario>(this);
+    platform::showOwnedModal<TfrmExpScadenzario>(this);
 }
 void TfrmScadenzario::cmdDaConfermareClick() {
-    runDialog<TfrmDaConfermare>(this);
+    platform::showOwnedModal<TfrmDaConfermare>(this);
 }
 void TfrmScadenzario::cmdDaEffettuareClick() {
-    runDialog<TfrmConfermati>(this);
+    platform::showOwnedModal<TfrmConfermati>(this);
 }
 void TfrmScadenzario::cmdEffettuateClick() {
-    runDialog<TfrmNonConfermati>(this);
+    platform::showOwnedModal<TfrmNonConfermati>(this);
 }
 void TfrmScadenzario::impPagClick() {
-    runDialog<TfrmTrovaClienti>(this, QStringLiteral("scadenzario"));
+    platform::showOwnedModal<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti* picker) { picker->lblMemory->setText(QStringLiteral("scadenzario")); });
 }
 void TfrmScadenzario::impAgenteClick() {
-    runDialog<TfrmTrovaIstruttori>(this, QStringLiteral("scadenzario"));
+    platform::showOwnedModal<TfrmTrovaIstruttori>(
+        this, [](TfrmTrovaIstruttori* picker) { picker->lblMemory->setText(QStringLiteral("scadenzario")); });
 }
 void TfrmScadenzario::impOperatoreClick() {
-    runDialog<TfrmTrovaIstruttori>(this, QStringLiteral("scadenzario_op"));
+    platform::showOwnedModal<TfrmTrovaIstruttori>(this, [](TfrmTrovaIstruttori* picker) {
+        picker->lblMemory->setText(QStringLiteral("scadenzario_op"));
+    });
 }
 void TfrmScadenzario::btnCodFiscClick() {
     openTaxCodeCheck(this, txtCodFisc->text());
