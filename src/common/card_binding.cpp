@@ -378,6 +378,14 @@ QHBoxLayout* CardBrowsing::browseRow() const {
     return row;
 }
 
+QHBoxLayout* CardBrowsing::statusRow(QWidget* hintLine) const {
+    auto* row = new QHBoxLayout;
+    row->addWidget(hintLine, 1);
+    row->addSpacing(20);
+    row->addLayout(browseRow());
+    return row;
+}
+
 std::optional<int> CardFile::position() const {
     return positionNumber(m_position->text());
 }

@@ -222,6 +222,8 @@ struct CardBrowsing {
 
     // The arrows around the number, first, back, number, forward, last (once the commands exist).
     QHBoxLayout* browseRow() const;
+    // The card's bottom bar: the hint line, then the browse row.
+    QHBoxLayout* statusRow(QWidget* hintLine) const;
 };
 
 class CardFile {

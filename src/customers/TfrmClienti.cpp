@@ -179,11 +179,6 @@ TfrmClienti::TfrmClienti(QWidget* parent)
     launches->addWidget(btnAppuntamento);
     launches->addStretch(1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(panInfo, 1);
-    bottom->addSpacing(20);
-    bottom->addLayout(browseRow());
-
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
     middle->addWidget(commandPanel);
@@ -191,7 +186,7 @@ TfrmClienti::TfrmClienti(QWidget* parent)
     auto* page = new QVBoxLayout(this);
     page->addLayout(middle, 1);
     page->addLayout(launches);
-    page->addLayout(bottom);
+    page->addLayout(statusRow(panInfo));
 }
 
 TfrmClienti::~TfrmClienti() = default;

@@ -188,16 +188,12 @@ TfrmRegistro::TfrmRegistro(QWidget* parent)
         *m_binding, *this, this, [this] { return yearFile(); }, platform::MessageKind::Error);
     m_commands->add(m_file->browseCommands(*this));
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(panInfo, 1);
-    bottom->addSpacing(20);
-    bottom->addLayout(browseRow());
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
     middle->addWidget(commands);
     auto* page = new QVBoxLayout(this);
     page->addLayout(middle, 1);
-    page->addLayout(bottom);
+    page->addLayout(statusRow(panInfo));
 }
 
 TfrmRegistro::~TfrmRegistro() = default;

@@ -345,16 +345,12 @@ QWidget* TfrmScadenzario::buildCardPanel() {
         *m_binding, *this, panel, [this] { return trimText(lblFile->text()); }, platform::MessageKind::Error);
     m_commands->add(m_file->browseCommands(*this));
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(panInfo, 1);
-    bottom->addSpacing(20);
-    bottom->addLayout(browseRow());
     auto* middle = new QHBoxLayout;
     middle->addWidget(card, 1);
     middle->addWidget(commands);
     auto* page = new QVBoxLayout(panel);
     page->addLayout(middle, 1);
-    page->addLayout(bottom);
+    page->addLayout(statusRow(panInfo));
     return panel;
 }
 

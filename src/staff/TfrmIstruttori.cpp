@@ -197,15 +197,10 @@ TfrmIstruttori::TfrmIstruttori(QWidget* parent)
         *m_binding, *this, this, [] { return kArchiveName; }, platform::MessageKind::Error);
     m_commands->add(m_file->browseCommands(*this));
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(panInfo, 1);
-    bottom->addSpacing(20);
-    bottom->addLayout(browseRow());
-
     auto* page = new QVBoxLayout(this);
     page->addWidget(commands);
     page->addWidget(card, 1);
-    page->addLayout(bottom);
+    page->addLayout(statusRow(panInfo));
 }
 
 TfrmIstruttori::~TfrmIstruttori() = default;
